@@ -34,6 +34,8 @@ public:
     virtual void ReadFields(const FieldReader& /*fields*/) {}
     // Type name used by templates and dumps.
     virtual std::string typeName() const;
+    // Adds the component's notable state to a scene dump (counts, texts, flags).
+    virtual void DumpFields(Json& /*out*/) const {}
 
     template <class T>
     T* GetComponent() const { return owner_->GetComponent<T>(); }
