@@ -1,0 +1,145 @@
+#include "app/game/Options.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <functional>
+#include <map>
+
+#include "engine/core/WallClock.h"
+
+namespace app {
+namespace {
+
+template <class T>
+std::optional<T> ParseNumber(const std::string& s) {
+    T value{};
+    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (ec != std::errc() || ptr != s.data() + s.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<double> ParseReal(const std::string& s) {
+    if (s.empty()) return std::nullopt;
+    char* end = nullptr;
+    double v = std::strtod(s.c_str(), &end);
+    if (end != s.c_str() + s.size()) return std::nullopt;
+    return v;
+}
+
+}  // namespace
+
+std::string UsageText() {
+    return "usage: vandra [--headless] [--frames N | --seconds S] [--fixed-step S] [--data-dir DIR]\n"
+           "              [--assets DIR] [--now 2026-12-26T10:00:00Z] [--tz +08:00] [--seed N]\n"
+           "              [--input FILE] [--screenshot FILE.png] [--dump-ui FILE.json]\n"
+           "              [--dump-scene FILE.json] [--video success|fail|close] [--log FILE]\n";
+}
+
+ParseResult ParseOptions(int argc, const char* const* argv) {
+    ParseResult r;
+    Options& o = r.options;
+    using Setter = std::function<std::string(const std::string&)>;
+    auto path = [](std::string& field) {
+        return Setter([&field](const std::string& v) {
+            field = v;
+            return std::string();
+        });
+    };
+    std::map<std::string, Setter> valued = {
+        {"--frames",
+         [&](const std::string& v) {
+             auto n = ParseNumber<int64_t>(v);
+             if (!n || *n < 0) return std::string("--frames takes a whole number of frames");
+             o.frames = *n;
+             return std::string();
+         }},
+        {"--seconds",
+         [&](const std::string& v) {
+             auto s = ParseReal(v);
+             if (!s || *s < 0) return std::string("--seconds takes a number of seconds");
+             o.seconds = *s;
+             return std::string();
+         }},
+        {"--fixed-step",
+         [&](const std::string& v) {
+             auto s = ParseReal(v);
+             if (!s || *s <= 0 || *s > 1) return std::string("--fixed-step takes seconds between 0 and 1");
+             o.fixedStep = *s;
+             return std::string();
+         }},
+        {"--now",
+         [&](const std::string& v) {
+             auto ms = engine::ParseIsoTime(v);
+             if (!ms) return std::string("--now takes a time like 2026-12-26T10:00:00Z");
+             o.nowMs = *ms;
+             return std::string();
+         }},
+        {"--tz",
+         [&](const std::string& v) {
+             auto off = engine::ParseZoneOffset(v);
+             if (!off) return std::string("--tz takes an offset like +08:00");
+             o.tzOffsetSeconds = *off;
+             return std::string();
+         }},
+        {"--seed",
+         [&](const std::string& v) {
+             auto n = ParseNumber<uint64_t>(v);
+             if (!n) return std::string("--seed takes a whole number");
+             o.seed = *n;
+             return std::string();
+         }},
+        {"--video",
+         [&](const std::string& v) {
+             if (v == "success") o.video = VideoAnswer::Success;
+             else if (v == "fail") o.video = VideoAnswer::Fail;
+             else if (v == "close") o.video = VideoAnswer::Close;
+             else return std::string("--video takes success, fail or close");
+             return std::string();
+         }},
+        {"--data-dir", path(o.dataDir)},
+        {"--assets", path(o.assetsDir)},
+        {"--input", path(o.inputFile)},
+        {"--screenshot", path(o.screenshot)},
+        {"--dump-ui", path(o.dumpUi)},
+        {"--dump-scene", path(o.dumpScene)},
+        {"--log", path(o.logFile)},
+    };
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--headless") {
+            o.headless = true;
+            continue;
+        }
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+            continue;
+        }
+        std::string value;
+        bool inlineValue = false;
+        if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+            inlineValue = true;
+        }
+        auto it = valued.find(arg);
+        if (it == valued.end()) {
+            r.error = "unknown option " + arg;
+            return r;
+        }
+        if (!inlineValue) {
+            if (i + 1 >= argc) {
+                r.error = arg + " needs a value";
+                return r;
+            }
+            value = argv[++i];
+        }
+        if (auto err = it->second(value); !err.empty()) {
+            r.error = err;
+            return r;
+        }
+    }
+    if (o.frames && o.seconds) r.error = "--frames and --seconds exclude each other";
+    return r;
+}
+
+}  // namespace app

@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+enum class VideoAnswer { Success, Fail, Close };
+
+// Command-line options of the game executable.
+struct Options {
+    bool headless = false;
+    std::optional<int64_t> frames;
+    std::optional<double> seconds;
+    std::optional<double> fixedStep;
+    std::string dataDir;
+    std::string assetsDir;
+    std::optional<int64_t> nowMs;
+    std::optional<int> tzOffsetSeconds;
+    std::optional<uint64_t> seed;
+    std::string inputFile;
+    std::string screenshot;
+    std::string dumpUi;
+    std::string dumpScene;
+    VideoAnswer video = VideoAnswer::Success;
+    std::string logFile;
+    bool help = false;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // empty when the command line is good
+};
+
+ParseResult ParseOptions(int argc, const char* const* argv);
+std::string UsageText();
+
+}  // namespace app
