@@ -1,0 +1,37 @@
+#include "engine/assets/AssetFile.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+bool AssetFile::ReadAll(const std::filesystem::path& file, std::string& out, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "cannot open " + file.filename().string();
+        return false;
+    }
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    if (in.bad()) {
+        error = "cannot read " + file.filename().string();
+        return false;
+    }
+    out = buffer.str();
+    return true;
+}
+
+bool AssetFile::ParseJson(const std::string& text, Json& out, std::string& error) {
+    try {
+        out = Json::parse(text);
+        return true;
+    } catch (const Json::parse_error& e) {
+        // Keep the library's "line L, column C: reason", drop its exception tag.
+        std::string what = e.what();
+        auto at = what.find("parse error at ");
+        error = "malformed JSON: " + (at == std::string::npos ? what : what.substr(at + 15));
+        return false;
+    }
+}
+
+}  // namespace engine
