@@ -1,0 +1,7 @@
+#pragma once
+
+namespace game {
+
+enum class SceneType { Home = 0, Game = 1 };
+
+}  // namespace game
