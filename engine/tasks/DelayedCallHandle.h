@@ -9,7 +9,7 @@ struct DelayedCallRecord;
 
 // Names one delayed call. A default handle names none.
 class DelayedCallHandle {
-public:
+  public:
     DelayedCallHandle() = default;
     explicit DelayedCallHandle(std::weak_ptr<detail::DelayedCallRecord> rec) : rec_(std::move(rec)) {}
 
@@ -18,7 +18,7 @@ public:
     // Cancels it; the function never runs.
     void Kill() const;
 
-private:
+  private:
     std::weak_ptr<detail::DelayedCallRecord> rec_;
 };
 

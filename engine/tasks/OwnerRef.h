@@ -12,7 +12,7 @@ class GameObject;
 // is dropped without running again. Built implicitly from a Component* (any subclass) or a GameObject*, so
 // `this` or `gameObject()` can be passed directly; nullptr means "no owner" (the work lives until stopped).
 class OwnerRef {
-public:
+  public:
     OwnerRef() = default;
     OwnerRef(std::nullptr_t) {}
     OwnerRef(GameObject* object);
@@ -25,7 +25,7 @@ public:
     // Identity of the owner, for "stop everything of this owner".
     const void* key() const { return key_; }
 
-private:
+  private:
     Ref<GameObject> object_;
     Ref<Component> component_;
     const void* key_ = nullptr;

@@ -17,7 +17,7 @@ struct Failure {
 //   use(*r);
 template <class T>
 class Result {
-public:
+  public:
     Result(T value) : value_(std::move(value)) {}
     Result(Failure failure) : error_(std::move(failure.error)) {}
 
@@ -33,14 +33,14 @@ public:
     // The error text; empty when ok().
     const std::string& error() const { return error_; }
 
-private:
+  private:
     std::optional<T> value_;
     std::string error_;
 };
 
 template <>
 class Result<void> {
-public:
+  public:
     Result() = default;
     Result(Failure failure) : ok_(false), error_(std::move(failure.error)) {}
 
@@ -48,7 +48,7 @@ public:
     explicit operator bool() const { return ok_; }
     const std::string& error() const { return error_; }
 
-private:
+  private:
     bool ok_ = true;
     std::string error_;
 };

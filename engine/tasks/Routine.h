@@ -22,9 +22,11 @@ namespace engine {
 // Inside, await NextFrame(), WaitSeconds(s), WaitSecondsRealtime(s), WaitUntil(pred) or a Task<T>; only
 // these engine awaitables may be awaited. An exception escaping the body ends the routine with an error log.
 class Routine {
-public:
+  public:
     struct promise_type : detail::PromiseBase {
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         detail::FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -46,7 +48,7 @@ public:
     // A routine that was never started is freed here.
     ~Routine();
 
-private:
+  private:
     friend class Routines;
     explicit Routine(std::coroutine_handle<promise_type> h) : handle_(h) {}
     std::coroutine_handle<promise_type> Release() {

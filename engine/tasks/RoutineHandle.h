@@ -7,7 +7,7 @@ namespace engine {
 
 // Names one started routine. Copies name the same routine; a default handle names none.
 class RoutineHandle {
-public:
+  public:
     RoutineHandle() = default;
     explicit RoutineHandle(std::weak_ptr<detail::CoroutineRecord> rec) : rec_(std::move(rec)) {}
 
@@ -16,7 +16,7 @@ public:
     // Stops it; it never resumes again. A routine that stops itself runs on to its next wait.
     void Stop() const;
 
-private:
+  private:
     std::weak_ptr<detail::CoroutineRecord> rec_;
 };
 

@@ -17,7 +17,7 @@ namespace engine {
 // routine never resumes again: it is freed, without running any further code, the next time the
 // scheduler looks at it. Deactivating or disabling the owner does not stop it.
 class Routines {
-public:
+  public:
     // Runs the routine at once up to its first wait, then resumes it as its waits end. An owner that is
     // already destroyed starts nothing.
     static RoutineHandle Start(OwnerRef owner, Routine routine);
@@ -25,7 +25,7 @@ public:
     // Same for a lambda coroutine: the lambda (and so its captures) is kept alive until the routine ends.
     //   Routines::Start(this, [this, n = 3]() -> Routine { co_await WaitSeconds(n); Done(); });
     template <class F>
-        requires std::is_invocable_r_v<Routine, F&>
+    requires std::is_invocable_r_v<Routine, F&>
     static RoutineHandle Start(OwnerRef owner, F fn) {
         auto holder = std::make_shared<F>(std::move(fn));
         return StartKept(std::move(owner), (*holder)(), holder);
@@ -41,7 +41,7 @@ public:
     // Routines (and per-frame callbacks) still alive.
     static int Count();
 
-private:
+  private:
     static RoutineHandle StartKept(OwnerRef owner, Routine routine, std::shared_ptr<void> keepAlive);
 };
 

@@ -28,13 +28,14 @@ struct CoroutineRecord {
     std::shared_ptr<void> keepAlive;  // the lambda whose call made the coroutine
 };
 
-// Every engine coroutine's promise carries its record, so awaitables can tell the scheduler what they wait for.
+// Every engine coroutine's promise carries its record, so awaitables can tell the scheduler what they wait
+// for.
 struct PromiseBase {
     std::shared_ptr<CoroutineRecord> record;
 };
 
 class Scheduler {
-public:
+  public:
     using RecordPtr = std::shared_ptr<CoroutineRecord>;
 
     // Time differences below this count as reached: frame times are floats summed into doubles.
@@ -55,7 +56,7 @@ public:
     static int RoutineCount();
     static void EnsureInstalled();
 
-private:
+  private:
     static void RunRoutinesPhase();
     static void RunStep(const RecordPtr& rec);
     static void Drop(const RecordPtr& rec);

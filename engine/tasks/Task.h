@@ -78,7 +78,7 @@ struct TaskPromise<void> : TaskPromiseBase<void> {
 //   Routine Use() { auto r = co_await CountLater(); if (r) Log::Info(std::to_string(*r)); }
 template <class T>
 class Task {
-public:
+  public:
     using promise_type = detail::TaskPromise<T>;
 
     // An empty task: never completes; awaiting it gives the error "empty task" at once.
@@ -97,10 +97,7 @@ public:
     }
     // The value (only valid once IsSucceeded()).
     template <class U = T>
-        requires(!std::is_void_v<U>)
-    const U& value() const {
-        return state_->value();
-    }
+    requires(!std::is_void_v<U>) const U& value() const { return state_->value(); }
     Result<T> result() const { return state_ ? state_->result() : Result<T>(Failure{"empty task"}); }
 
     // Calls fn with the outcome when the task completes (never inside this call: on an already completed
@@ -123,13 +120,11 @@ public:
             std::weak_ptr<detail::CoroutineRecord> weak = rec;
             state->AddContinuation([weak] { detail::Scheduler::ResumeAfterTask(weak); });
         }
-        Result<T> await_resume() const {
-            return state ? state->result() : Result<T>(Failure{"empty task"});
-        }
+        Result<T> await_resume() const { return state ? state->result() : Result<T>(Failure{"empty task"}); }
     };
     Awaiter operator co_await() const { return Awaiter{state_}; }
 
-private:
+  private:
     std::shared_ptr<detail::TaskState<T>> state_;
 };
 

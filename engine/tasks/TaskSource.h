@@ -15,7 +15,7 @@ namespace engine {
 //   source.Resolve(42);               // awaiting code continues next frame
 template <class T>
 class TaskSource {
-public:
+  public:
     TaskSource() : state_(std::make_shared<detail::TaskState<T>>()) {}
 
     Task<T> task() const { return Task<T>(state_); }
@@ -24,13 +24,13 @@ public:
     // True once resolved or failed (the task itself completes a frame later).
     bool settled() const { return state_->settled(); }
 
-private:
+  private:
     std::shared_ptr<detail::TaskState<T>> state_;
 };
 
 template <>
 class TaskSource<void> {
-public:
+  public:
     TaskSource() : state_(std::make_shared<detail::TaskState<void>>()) {}
 
     Task<void> task() const { return Task<void>(state_); }
@@ -38,7 +38,7 @@ public:
     bool Fail(std::string error) const { return state_->Fail(std::move(error)); }
     bool settled() const { return state_->settled(); }
 
-private:
+  private:
     std::shared_ptr<detail::TaskState<void>> state_;
 };
 

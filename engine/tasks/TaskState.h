@@ -16,7 +16,7 @@ namespace detail {
 // What a Task and its TaskSource (or its coroutine) share. Settling records the outcome; the task
 // completes in the Routines phase of a later frame: only then do status, value and continuations show.
 class TaskStateBase : public std::enable_shared_from_this<TaskStateBase> {
-public:
+  public:
     virtual ~TaskStateBase() = default;
 
     TaskStatus status() const { return status_; }
@@ -26,10 +26,10 @@ public:
     // Runs fn once the task has completed; never inside this call (a completed task runs it next frame).
     void AddContinuation(std::function<void()> fn);
 
-protected:
+  protected:
     bool Settle(bool ok, std::string error);
 
-private:
+  private:
     void Complete();
 
     TaskStatus status_ = TaskStatus::Pending;
@@ -41,7 +41,7 @@ private:
 
 template <class T>
 class TaskState : public TaskStateBase {
-public:
+  public:
     bool Resolve(T value) {
         if (settled()) return false;
         value_ = std::move(value);
@@ -55,13 +55,13 @@ public:
         return Failure{status() == TaskStatus::Pending ? std::string("task not complete") : error()};
     }
 
-private:
+  private:
     std::optional<T> value_;
 };
 
 template <>
 class TaskState<void> : public TaskStateBase {
-public:
+  public:
     bool Resolve() { return Settle(true, {}); }
     bool Fail(std::string error) { return Settle(false, std::move(error)); }
     Result<void> result() const {

@@ -9,7 +9,7 @@ namespace engine {
 // What a routine (or Task coroutine) waits for. Waits end in the Routines phase, never in the frame
 // in which they began, except a WaitUntil whose predicate already holds, which does not wait at all.
 class WaitAwaiter {
-public:
+  public:
     WaitAwaiter(detail::WaitKind kind, double seconds, std::function<bool()> until = nullptr)
         : kind_(kind), seconds_(seconds), until_(std::move(until)) {}
 
@@ -20,7 +20,7 @@ public:
     }
     void await_resume() const {}
 
-private:
+  private:
     void Arm(detail::CoroutineRecord& rec);
 
     detail::WaitKind kind_;

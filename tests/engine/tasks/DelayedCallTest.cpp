@@ -34,7 +34,8 @@ TEST_F(DelayedCallTest, UnscaledCallsFireAtTheRightFrame) {
         float delay;
         int frames;  // frames of 0.1 s after the frame the call was made in
     };
-    const Case cases[] = {{0.f, 0}, {0.01f, 1}, {0.1f, 1}, {0.5f, 5}, {1.f, 10}, {1.5f, 15}, {1.8f, 18}, {4.f, 40}};
+    const Case cases[] = {{0.f, 0},  {0.01f, 1}, {0.1f, 1},  {0.5f, 5},
+                          {1.f, 10}, {1.5f, 15}, {1.8f, 18}, {4.f, 40}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.delay);
         Engine::Reset();
@@ -53,7 +54,8 @@ TEST_F(DelayedCallTest, UnscaledCallsFireAtTheRightFrame) {
 TEST_F(DelayedCallTest, ScaledCallsFollowTheTimeScale) {
     Time::setTimeScale(0.5f);
     int64_t scaled = -1, unscaled = -1;
-    DelayedCall(1.f, [&] { scaled = Time::frameCount(); }, false);
+    DelayedCall(
+        1.f, [&] { scaled = Time::frameCount(); }, false);
     DelayedCall(1.f, [&] { unscaled = Time::frameCount(); });
     Frames(30, 0.1f);
     EXPECT_EQ(unscaled, 10);
@@ -85,8 +87,10 @@ TEST_F(DelayedCallTest, KilledOrOwnerlessCallsNeverRun) {
     auto* owner = GameObject::Create("o")->AddComponent<Owner>();
     int runs = 0;
     auto killed = DelayedCall(0.1f, [&] { ++runs; });
-    DelayedCall(0.1f, [&] { ++runs; }, true, owner);
-    auto kept = DelayedCall(0.1f, [&] { runs += 10; }, true, owner->gameObject());
+    DelayedCall(
+        0.1f, [&] { ++runs; }, true, owner);
+    auto kept = DelayedCall(
+        0.1f, [&] { runs += 10; }, true, owner->gameObject());
     EXPECT_EQ(PendingDelayedCalls(), 3);
     killed.Kill();
     EXPECT_FALSE(killed.IsActive());

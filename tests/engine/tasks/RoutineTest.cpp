@@ -154,9 +154,12 @@ TEST_F(RoutineTest, TimedWaitsEndAtTheRightFrame) {
         int frames;  // frames of 0.1 s until the routine continues
     };
     const Case cases[] = {
-        {"scaled 1 s", false, 1.f, 1.f, 10},       {"scaled 1 s at half speed", false, 1.f, 0.5f, 20},
-        {"scaled 0.25 s", false, 0.25f, 1.f, 3},   {"scaled 0 s waits a frame", false, 0.f, 1.f, 1},
-        {"realtime 1 s at half speed", true, 1.f, 0.5f, 10}, {"realtime 0.3 s", true, 0.3f, 1.f, 3},
+        {"scaled 1 s", false, 1.f, 1.f, 10},
+        {"scaled 1 s at half speed", false, 1.f, 0.5f, 20},
+        {"scaled 0.25 s", false, 0.25f, 1.f, 3},
+        {"scaled 0 s waits a frame", false, 0.f, 1.f, 1},
+        {"realtime 1 s at half speed", true, 1.f, 0.5f, 10},
+        {"realtime 0.3 s", true, 0.3f, 1.f, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

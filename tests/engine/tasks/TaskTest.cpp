@@ -38,7 +38,7 @@ Task<void> WaitTwoFrames(int* steps) {
 }
 
 class TaskTest : public WorldTest {
-protected:
+  protected:
     void SetUp() override {
         WorldTest::SetUp();
         owner = GameObject::Create("owner")->AddComponent<Owner>();
