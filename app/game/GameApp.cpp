@@ -6,6 +6,7 @@
 #include <memory>
 #include <thread>
 
+#include "engine/assets/AssetManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -62,6 +63,7 @@ void GameApp::InstallServices() {
     else if (options_.tzOffsetSeconds)
         engine::WallClock::Set(std::make_shared<ZonedSystemClock>(*options_.tzOffsetSeconds));
     if (options_.seed) engine::Random::Seed(*options_.seed);
+    if (!options_.assetsDir.empty()) engine::AssetManager::SetRoot(options_.assetsDir);
 }
 
 void GameApp::RunFrames() {
