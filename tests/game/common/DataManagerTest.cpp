@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <array>
+#include <filesystem>
 #include <climits>
 #include <cmath>
 #include <map>
@@ -10,6 +13,7 @@
 
 #include "TestWorld.h"
 #include "engine/core/Log.h"
+#include "engine/storage/FilePreferences.h"
 #include "engine/storage/MemoryPreferences.h"
 #include "game/foundation/common/event/EventCode.h"
 #include "game/foundation/common/event/EventMng.h"
@@ -122,8 +126,10 @@ TEST_F(DataManagerTest, FloatsAreWrittenAsTheirShortestFloatText) {
     }
 }
 
-// Every kind the game stores reads back the same in the same run and after a restart.
-TEST_F(DataManagerTest, EveryStoredKindRoundTripsThroughARestart) {
+namespace {
+
+// One value of every kind the game stores, written in one batch and checked key by key.
+struct EveryKind {
     const std::string text = "签到 \"第1天\" \\ \t\n\x1f end";
     const std::vector<int> list{2001, 2003, 2001};
     const std::map<int, int> marks{{3, 1}, {-4, 2}};
@@ -134,30 +140,16 @@ TEST_F(DataManagerTest, EveryStoredKindRoundTripsThroughARestart) {
     const SignRecord record{3, 0.1f, "第三天", {7, 8, 9}};
     const std::vector<float> reals{60.f, 0.1f, -1.25f};
 
-    ASSERT_TRUE(Store().SetData(DataManager::DataBatch{
-        {"i32", INT_MIN},
-        {"i64", int64_t{1} << 53},
-        {"u64", UINT64_MAX},
-        {"fwhole", 60.f},
-        {"ffrac", 0.1f},
-        {"dbl", 0.30000000000000004},
-        {"bt", true},
-        {"bf", false},
-        {"txt", text},
-        {"chr", 'x'},
-        {"enm", Kind::b},
-        {"list", list},
-        {"marks", marks},
-        {"names", names},
-        {"nested", nested},
-        {"pass", passRate},
-        {"byName", byName},
-        {"record", record},
-        {"reals", reals},
-    }));
-    for (int run = 0; run < 2; ++run) {
-        SCOPED_TRACE(run == 0 ? "same run" : "after restart");
-        DataManager& s = run == 0 ? Store() : Restart();
+    bool Write(DataManager& s) const {
+        return s.SetData(DataManager::DataBatch{
+            {"i32", INT_MIN},     {"i64", int64_t{1} << 53}, {"u64", UINT64_MAX}, {"fwhole", 60.f},
+            {"ffrac", 0.1f},      {"dbl", 0.30000000000000004}, {"bt", true},      {"bf", false},
+            {"txt", text},        {"chr", 'x'},              {"enm", Kind::b},    {"list", list},
+            {"marks", marks},     {"names", names},          {"nested", nested},  {"pass", passRate},
+            {"byName", byName},   {"record", record},        {"reals", reals},
+        });
+    }
+    void Expect(const DataManager& s) const {
         EXPECT_EQ(s.GetData("i32", 0), INT_MIN);
         EXPECT_EQ(s.GetData("i64", int64_t{0}), int64_t{1} << 53);
         EXPECT_EQ(s.GetData("u64", uint64_t{0}), UINT64_MAX);
@@ -178,11 +170,77 @@ TEST_F(DataManagerTest, EveryStoredKindRoundTripsThroughARestart) {
         EXPECT_EQ(s.GetData("record", SignRecord{}), record);
         EXPECT_EQ(s.GetData("reals", std::vector<float>{}), reals);
     }
+};
+
+}  // namespace
+
+// Every kind the game stores reads back the same in the same run and after a restart.
+TEST_F(DataManagerTest, EveryStoredKindRoundTripsThroughARestart) {
+    const EveryKind kinds;
+    ASSERT_TRUE(kinds.Write(Store()));
+    {
+        SCOPED_TRACE("same run");
+        kinds.Expect(Store());
+    }
+    {
+        SCOPED_TRACE("after restart");
+        kinds.Expect(Restart());
+    }
     // Loaded numbers are 64-bit integers and 64-bit reals, whatever they were written as.
     const auto all = DataManager::Instance().GetAllData();
     EXPECT_TRUE(std::holds_alternative<int64_t>(all.at("i32").value()));
     EXPECT_TRUE(std::holds_alternative<double>(all.at("ffrac").value()));
     EXPECT_TRUE(std::holds_alternative<std::string>(all.at("list").value()));
+}
+
+namespace {
+
+// The store on a preferences file in a fresh directory; "reopen" reads the file from disk again.
+class DataManagerFileTest : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        dir = std::filesystem::temp_directory_path() /
+              ("vandra_common_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        Reopen();
+    }
+    void TearDown() override {
+        WorldTest::TearDown();
+        engine::Preferences::Set(nullptr);
+        std::filesystem::remove_all(dir);
+    }
+    DataManager& Reopen() {
+        DataManager::ResetInstance();
+        file = std::make_shared<engine::FilePreferences>(dir);
+        engine::Preferences::Set(file);
+        return DataManager::Instance();
+    }
+    std::filesystem::path dir;
+    std::shared_ptr<engine::FilePreferences> file;
+};
+
+}  // namespace
+
+TEST_F(DataManagerFileTest, EveryStoredKindRoundTripsThroughTheFile) {
+    const EveryKind kinds;
+    ASSERT_TRUE(kinds.Write(DataManager::Instance()));
+    kinds.Expect(Reopen());
+}
+
+TEST_F(DataManagerFileTest, MalformedEntryOnDiskIsKeptThroughTheNextWrite) {
+    file->SetString(DataManager::SAVE_KEY, R"({"user_level":12,"user_coin":)");
+    ASSERT_TRUE(file->Save());
+    LogCapture log;
+    auto& s = Reopen();
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(s.GetAllData().empty());
+    s.SetData("user_level", 1);
+    Reopen();
+    EXPECT_EQ(file->GetString(DataManager::BACKUP_KEY), R"({"user_level":12,"user_coin":)");
+    EXPECT_EQ(DataManager::Instance().GetData("user_level", 0), 1);
 }
 
 TEST_F(DataManagerTest, TypedReadsConvertOrFallBackSilently) {

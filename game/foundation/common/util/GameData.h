@@ -19,9 +19,9 @@ struct GameData {
     static inline bool isLocal = true;
     static inline std::string version = "1.0.1";
     // Set once by the configuration loader when it meets the "share" file; none until then.
-    static inline std::shared_ptr<ShareConfig> shareConfig;
-    static inline std::shared_ptr<AdConfig> adConfig;
-    static inline std::shared_ptr<SystemInfo> systemInfo;
+    static inline std::shared_ptr<const ShareConfig> shareConfig;
+    static inline std::shared_ptr<const AdConfig> adConfig;
+    static inline std::shared_ptr<const SystemInfo> systemInfo;
 };
 
 }  // namespace game
