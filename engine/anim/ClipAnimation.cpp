@@ -1,0 +1,141 @@
+#include "engine/anim/ClipAnimation.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/FieldReader.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+namespace {
+constexpr float kEpsilon = 1e-5f;
+}
+
+void ClipAnimation::ReadFields(const FieldReader& f) {
+    wrapMode_ = WrapModeFromText(f.Get<std::string>("wrapMode", ""), wrapMode_);
+    playAutomatically_ = f.Get<bool>("playAutomatically", playAutomatically_);
+    if (f.Has("clips") && f.json().at("clips").is_array()) {
+        for (const Json& c : f.json().at("clips")) {
+            if (!c.is_object() || !c.contains("name") || !c["name"].is_string()) {
+                Log::Warning("ClipAnimation on \"" + name() + "\": a clip without a name is skipped");
+                continue;
+            }
+            const float length =
+                c.contains("length") && c["length"].is_number() ? c["length"].get<float>() : 0.f;
+            const WrapMode mode = c.contains("wrapMode") && c["wrapMode"].is_string()
+                                      ? WrapModeFromText(c["wrapMode"].get<std::string>(), WrapMode::Default)
+                                      : WrapMode::Default;
+            AddClip(c["name"].get<std::string>(), length, mode);
+        }
+    }
+    defaultClip_ = f.Get<std::string>("clip", states_.empty() ? defaultClip_ : states_.front().name);
+    if (wrapMode_ != WrapMode::Default) setWrapMode(wrapMode_);
+}
+
+void ClipAnimation::DumpFields(Json& out) const {
+    out["clip"] = defaultClip_;
+    Json playing = Json::array();
+    for (const auto& s : states_)
+        if (s.enabled) playing.push_back(s.name);
+    out["playing"] = std::move(playing);
+}
+
+void ClipAnimation::AddClip(const std::string& clipName, float length, WrapMode mode) {
+    if (ClipState* s = Find(clipName)) {
+        s->length = std::max(0.f, length);
+        s->wrapMode = mode;
+        return;
+    }
+    ClipState s;
+    s.name = clipName;
+    s.length = std::max(0.f, length);
+    s.wrapMode = mode == WrapMode::Default ? wrapMode_ : mode;
+    states_.push_back(std::move(s));
+}
+
+bool ClipAnimation::Play(const std::string& clipName) {
+    ClipState* target = Find(clipName);
+    if (!target) {
+        Log::Warning("ClipAnimation on \"" + name() + "\": no clip \"" + clipName + "\"");
+        return false;
+    }
+    for (auto& s : states_) {
+        if (&s == target || !s.enabled) continue;
+        s.enabled = false;
+        s.time = 0.f;
+    }
+    if (!target->enabled) {
+        target->enabled = true;
+        target->time = 0.f;
+        target->playFrame = Time::frameCount();
+    }
+    return true;
+}
+
+bool ClipAnimation::Play() {
+    if (defaultClip_.empty()) return false;
+    return Play(defaultClip_);
+}
+
+void ClipAnimation::Stop() {
+    for (auto& s : states_) {
+        s.enabled = false;
+        s.time = 0.f;
+    }
+}
+
+void ClipAnimation::Stop(const std::string& clipName) {
+    if (ClipState* s = Find(clipName)) {
+        s->enabled = false;
+        s->time = 0.f;
+    }
+}
+
+bool ClipAnimation::IsPlaying(const std::string& clipName) const {
+    const ClipState* s = Find(clipName);
+    return s && s->enabled;
+}
+
+bool ClipAnimation::isPlaying() const {
+    return std::any_of(states_.begin(), states_.end(), [](const ClipState& s) { return s.enabled; });
+}
+
+void ClipAnimation::setWrapMode(WrapMode mode) {
+    wrapMode_ = mode;
+    for (auto& s : states_) s.wrapMode = mode;
+}
+
+void ClipAnimation::OnEnable() {
+    if (playAutomatically_ && HasClip(defaultClip_)) Play(defaultClip_);
+}
+
+void ClipAnimation::Update() {
+    const int64_t frame = Time::frameCount();
+    const float dt = Time::deltaTime();
+    for (auto& s : states_) {
+        if (!s.enabled || s.playFrame == frame) continue;
+        s.time += dt;
+        if (s.wrapMode == WrapMode::Loop) {
+            if (s.length > 0.f) s.time = std::fmod(s.time, s.length);
+        } else if (s.time + kEpsilon >= s.length) {
+            s.enabled = false;
+            s.time = 0.f;
+        }
+    }
+}
+
+const ClipState* ClipAnimation::Find(const std::string& clipName) const {
+    for (const auto& s : states_)
+        if (s.name == clipName) return &s;
+    return nullptr;
+}
+
+ClipState* ClipAnimation::Find(const std::string& clipName) {
+    for (auto& s : states_)
+        if (s.name == clipName) return &s;
+    return nullptr;
+}
+
+}  // namespace engine

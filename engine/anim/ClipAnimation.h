@@ -1,0 +1,70 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/anim/ClipState.h"
+#include "engine/anim/WrapMode.h"
+#include "engine/core/Component.h"
+
+namespace engine {
+
+// A clip player: named clips with lengths, one playing at a time. There are no poses to sample; what
+// matters to the game is which clip plays and when a one-shot clip ends.
+//
+// Template fields ("ClipAnimation"):
+//   "clips": [{"name": "Stand", "length": 1.0, "wrapMode": "Loop"}, {"name": "Strike", "length": 0.5}]
+//   "clip": "Stand"             the default clip (else the first clip)
+//   "wrapMode": "Once"          "Default" | "Once" | "Loop"; other than Default it overrides every clip
+//   "playAutomatically": true   play the default clip whenever the component is enabled
+//
+// Clips advance on scaled time in the component's Update, from the frame after Play. A Once clip stops
+// (IsPlaying false, time back to 0) in the first update at which its length has been played; a Loop clip
+// wraps around and plays until stopped or replaced.
+class ClipAnimation : public Component {
+  public:
+    void ReadFields(const FieldReader& fields) override;
+    void DumpFields(Json& out) const override;
+
+    // Adds a clip, or changes the length and mode of one of that name.
+    void AddClip(const std::string& name, float length, WrapMode mode = WrapMode::Default);
+    bool HasClip(const std::string& name) const { return Find(name) != nullptr; }
+    // The default clip's name.
+    const std::string& clip() const { return defaultClip_; }
+    void setClip(const std::string& name) { defaultClip_ = name; }
+
+    // Plays the named clip from its start and stops every other; a clip already playing goes on where it
+    // is. False (and a warning) when there is no such clip.
+    bool Play(const std::string& name);
+    // Plays the default clip.
+    bool Play();
+    void Stop();
+    void Stop(const std::string& name);
+    bool IsPlaying(const std::string& name) const;
+    // Whether any clip plays.
+    bool isPlaying() const;
+
+    WrapMode wrapMode() const { return wrapMode_; }
+    // Sets the mode of the component and of every clip, the playing one included.
+    void setWrapMode(WrapMode mode);
+    bool playAutomatically() const { return playAutomatically_; }
+    void setPlayAutomatically(bool on) { playAutomatically_ = on; }
+
+    // Every clip in the component's order, with its name and whether it plays (enabled).
+    const std::vector<ClipState>& states() const { return states_; }
+    const ClipState* GetState(const std::string& name) const { return Find(name); }
+
+  protected:
+    void OnEnable() override;
+    void Update() override;
+
+  private:
+    const ClipState* Find(const std::string& name) const;
+    ClipState* Find(const std::string& name);
+
+    std::vector<ClipState> states_;
+    std::string defaultClip_;
+    WrapMode wrapMode_ = WrapMode::Default;
+    bool playAutomatically_ = true;
+};
+
+}  // namespace engine
