@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// A Java listener interface implemented on our side (ad and purchase listeners). The Java side calls
+// Invoke by method name on its own threads, never on the main thread; implementations hand the work over
+// (HostMessages, or a queue of their own) instead of touching the world from there.
+class JavaProxy {
+public:
+    explicit JavaProxy(std::string interfaceName) : interfaceName_(std::move(interfaceName)) {}
+    virtual ~JavaProxy() = default;
+    JavaProxy(const JavaProxy&) = delete;
+    JavaProxy& operator=(const JavaProxy&) = delete;
+
+    // The Java interface's full name, e.g. "com.example.AdListener".
+    const std::string& interfaceName() const { return interfaceName_; }
+    virtual void Invoke(const std::string& method, const std::vector<std::string>& args) = 0;
+
+private:
+    std::string interfaceName_;
+};
+
+}  // namespace engine
