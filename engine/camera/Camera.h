@@ -35,6 +35,7 @@ public:
     float pixelWidth() const;
     float pixelHeight() const;
 
+    // For a point behind the camera z is negative and x, y come out mirrored through the centre.
     Vec3 WorldToScreenPoint(const Vec3& world) const;
     // screen.z is the depth along the forward at which the world point lies.
     Vec3 ScreenToWorldPoint(const Vec3& screen) const;

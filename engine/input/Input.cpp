@@ -60,7 +60,7 @@ void ApplyTouch(int fingerId, PointerAction action, const Vec2& pos) {
 
 // The hook is installed when this file is linked, which any feeder or poller of Input does.
 const bool installed = [] {
-    Engine::AddHook(FramePhase::Input, [] { Input::BeginFrame(); }, -1000);
+    Engine::AddHook(FramePhase::Input, [] { Input::BeginFrame(); }, Input::kHookPriority);
     Engine::AddResetHandler([] { Input::Reset(); });
     return true;
 }();

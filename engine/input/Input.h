@@ -13,6 +13,10 @@ namespace engine {
 // for the same frame show on two frames, so no tap is lost.
 class Input {
 public:
+    // Priority of the Input-phase hook that applies the queue; a feeder hook that must land in the same
+    // frame runs below it.
+    static constexpr int kHookPriority = -1000;
+
     // Polling. Only button 0 (the primary pointer) exists.
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButton(int button);
@@ -28,7 +32,7 @@ public:
     static Touch GetTouch(int index);
     static const std::vector<Touch>& touches();
 
-    // Feeding.
+    // Feeding. The mouse and finger 0 are the primary pointer: a window should feed its first finger as 0.
     static void QueuePointer(const PointerEvent& e);
     static void QueueTouch(int fingerId, PointerAction action, const Vec2& position);
     static void QueueScroll(const Vec2& delta);
