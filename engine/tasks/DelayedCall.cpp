@@ -64,7 +64,10 @@ void EnsureInstalled() {
     State& s = S();
     if (s.installed) return;
     s.installed = true;
-    Engine::AddHook(FramePhase::Tweens, [] { RunDue(); });
+    // First in the phase, so calls made by tweens' callbacks wait for the next update whatever the hook
+    // order.
+    Engine::AddHook(
+        FramePhase::Tweens, [] { RunDue(); }, -100);
     Engine::AddResetHandler([] {
         for (auto& rec : S().calls) rec->done = true;
         S().calls.clear();

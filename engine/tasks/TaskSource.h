@@ -8,7 +8,8 @@ namespace engine {
 
 // The resolving side of a Task (a promise): whoever does the work resolves or fails it, on the main thread.
 // The task completes in a later frame (see Task). Copies share one task. Only the first Resolve or Fail
-// counts; later ones answer false and change nothing.
+// counts; later ones answer false and change nothing. A source dropped unresolved leaves its task pending
+// for good: fail it instead when the work is abandoned.
 //
 //   TaskSource<int> source;
 //   Task<int> task = source.task();   // hand this out

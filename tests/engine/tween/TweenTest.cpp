@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/tasks/DelayedCall.h"
 #include "engine/tween/Tweens.h"
 
 using namespace engine;
@@ -272,6 +273,18 @@ TEST_F(TweenTest, CallbacksMayKillAndStartTweens) {
     self.reset();
     Frame(kDt);
     EXPECT_TRUE(weak.expired());  // the callback's copy of the handle was released
+}
+
+TEST_F(TweenTest, ZeroDelayedCallFromATweenCallbackFiresAtTheNextTweenUpdate) {
+    int64_t firedAt = -1;
+    Tweens::LocalMoveX(obj, 1.f, 0.2f)->OnComplete([&] {
+        DelayedCall(0.f, [&] { firedAt = Time::frameCount(); });
+    });
+    DelayedCall(100.f, [] {});  // delayed calls are set up after tweens: their order must not matter
+    Frames(2, kDt);
+    EXPECT_EQ(firedAt, -1);
+    Frame(kDt);
+    EXPECT_EQ(firedAt, 3);
 }
 
 TEST_F(TweenTest, MissingObjectGivesAnInactiveTween) {
