@@ -33,6 +33,8 @@ public:
     Vec4 GetColor(const std::string& key, Vec4 fallback) const;
     // A field holding a path to another object of the template.
     GameObject* Object(const std::string& key) const;
+    // An object of the template by path ("" the root); for paths nested inside a field's value.
+    GameObject* Resolve(const std::string& path) const { return resolve_ ? resolve_(path) : nullptr; }
 
 private:
     const Json& fields_;
