@@ -9,8 +9,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "game/foundation/common/util/GameData.h"
 #include "game/foundation/config/ConfigReadError.h"
 #include "game/foundation/config/ConfigTableRegistry.h"
+#include "game/foundation/config/ShareConfig.h"
 
 namespace game {
 
@@ -32,7 +34,10 @@ ConfigManager& ConfigManager::Ins() {
     return *_instance;
 }
 
-void ConfigManager::ResetInstance() { _instance.reset(); }
+void ConfigManager::ResetInstance() {
+    _instance.reset();
+    GameData::shareConfig.reset();
+}
 
 // ---- loading ----
 
@@ -93,7 +98,7 @@ void ConfigManager::loadOne(const ConfigTextAsset& asset) {
             fail(e.what());
             return;
         }
-        _shareConfig = std::move(share);
+        GameData::shareConfig = std::move(share);
         Log::Info("已加载share配置");
         return;
     }

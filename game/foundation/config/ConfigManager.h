@@ -30,7 +30,6 @@
 #include "game/foundation/config/ConfigTextAsset.h"
 #include "game/foundation/config/ConfigTrailing.h"
 #include "game/foundation/config/IClientConfig.h"
-#include "game/foundation/config/ShareConfig.h"
 
 namespace game {
 
@@ -42,11 +41,11 @@ public:
     static constexpr const char* ConfigFolder = "Assets/Config";
 
     static ConfigManager& Ins();
-    // Drops the registry and every table (Engine::Reset calls it; tests start clean).
+    // Drops the registry, every table and the loaded share settings (Engine::Reset calls it).
     static void ResetInstance();
 
     // Loads every text asset in order; every failure is logged and skipped, file by file.
-    // A none entry stands for a missing asset.
+    // A none entry stands for a missing asset. The "share" file goes to GameData::shareConfig.
     void LoadAllConfig(const std::vector<std::optional<ConfigTextAsset>>& jsonArr);
     // The configuration files of a folder (every *.json, by file name), named without the extension.
     // A missing folder or an unreadable file is logged as an error and gives no entry.
@@ -124,9 +123,6 @@ public:
     // The row at a 0-based position among the rows of a group; none when out of range or no rows.
     ConfigHardlevel::Row GetHardLevelByGroup(int32_t group, int32_t position);
 
-    // Share settings from the "share" file; none until one was loaded.
-    std::shared_ptr<const ShareConfig> shareConfig() const { return _shareConfig; }
-
 private:
     ConfigManager() = default;
 
@@ -156,7 +152,6 @@ private:
     std::optional<std::map<int32_t, int32_t>> _defaultWears;
     std::optional<std::unordered_map<int32_t, int32_t>> _suitPartDic;
     ConfigAward::Row _noAdAwardConf;
-    std::shared_ptr<const ShareConfig> _shareConfig;
 };
 
 }  // namespace game

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "ConfigTestFixture.h"
+#include "game/foundation/common/util/GameData.h"
+#include "game/foundation/config/ShareConfig.h"
 
 using engine::LogLevel;
 using game::ConfigTextAsset;
@@ -111,7 +113,7 @@ TEST_F(ConfigLoadTest, ShareFileIsReadFromItsRootObject) {
                         "imageUrl": ["u1"], "imageUrlId": ["i1"], "extra": 3})"}});
     EXPECT_TRUE(log().Contains(LogLevel::Info, "已加载share配置"));
     EXPECT_FALSE(log().Contains("正在加载配置: share 从文件: share"));
-    auto share = cm().shareConfig();
+    auto share = game::GameData::shareConfig;
     ASSERT_TRUE(share);
     EXPECT_TRUE(share->open);
     EXPECT_EQ(share->title, (std::vector<std::string>{"t1", "t2"}));
@@ -122,7 +124,7 @@ TEST_F(ConfigLoadTest, ShareFileIsReadFromItsRootObject) {
 
 TEST_F(ConfigLoadTest, ShareFileOfWrongTypesFailsAndKeepsNone) {
     Load({{"share", R"({"share": 1, "open": true, "title": "one title"})"}});
-    EXPECT_FALSE(cm().shareConfig());
+    EXPECT_FALSE(game::GameData::shareConfig);
     auto errors = TextsAt(LogLevel::Error);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "加载配置文件 share 失败, 错误信息: field 'title': expected a list, got string \"one title\"");

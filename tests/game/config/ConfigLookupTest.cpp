@@ -97,6 +97,17 @@ TEST_F(ConfigLookupTest, RankTiersByIdFieldAndTheirErrorWhileEmpty) {
 }
 
 TEST_F(ConfigLookupTest, WholeTablesKeepFileOrder) {
+    // Before loading: empty answers, silently.
+    EXPECT_TRUE(cm().GetBgConfig().empty());
+    EXPECT_TRUE(cm().GetAnimalConfig().empty());
+    EXPECT_TRUE(cm().GetTrailingConfig().empty());
+    EXPECT_TRUE(cm().getAllAwardAll().empty());
+    EXPECT_TRUE(cm().GetChallengeShopDic().empty());
+    EXPECT_FALSE(cm().paramToAward(1));
+    EXPECT_TRUE(cm().getClothesCfgBytp(1).empty());
+    EXPECT_EQ(cm().getClothToSuitId(1), 0);
+    EXPECT_TRUE(log().lines().empty());
+    game::ConfigManager::ResetInstance();
     Load({{"bg", R"({"bg": {"3": {"bgId": 3}, "1": {"bgId": 1}, "20": {"bgId": 20}, "2": {"bgId": 2}}})"},
           {"animal", R"({"animal": {"2005": {"animalId": 2005}, "2001": {"animalId": 2001}}})"},
           {"trailing", R"({"trailing": {"3009": {"trailingId": 3009}, "3001": {"trailingId": 3001}}})"},

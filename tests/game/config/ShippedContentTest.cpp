@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ConfigTestFixture.h"
+#include "game/foundation/common/util/GameData.h"
 #include "game/foundation/config/ConfigTableRegistry.h"
 
 using engine::Json;
@@ -41,7 +42,7 @@ TEST_F(ShippedContentTest, LoadsEveryFileWithoutAWarningOrError) {
 
 TEST_F(ShippedContentTest, EveryTableHasRows) {
     EXPECT_TRUE(cm().publicData());
-    EXPECT_TRUE(cm().shareConfig());
+    EXPECT_TRUE(game::GameData::shareConfig);
     EXPECT_FALSE(cm().GetRankConfig().empty());
     EXPECT_FALSE(cm().GetBgConfig().empty());
     EXPECT_FALSE(cm().GetChallengeShopDic().empty());
