@@ -6,7 +6,8 @@
 function(vandra_module name)
   cmake_parse_arguments(M "" "LAYER" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  add_library(${name} STATIC ${sources})
+  # Shared, so that components registering themselves by name are always linked in.
+  add_library(${name} SHARED ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${M_DEPS})
   if(M_LAYER)
