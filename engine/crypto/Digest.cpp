@@ -26,7 +26,9 @@ std::array<uint8_t, N> EvpDigest(const EVP_MD* md, std::string_view data, const 
 
 }  // namespace
 
-Digest::Sha256Bytes Digest::Sha256(std::string_view data) { return EvpDigest<32>(EVP_sha256(), data, "SHA-256"); }
+Digest::Sha256Bytes Digest::Sha256(std::string_view data) {
+    return EvpDigest<32>(EVP_sha256(), data, "SHA-256");
+}
 
 std::string Digest::Sha256Hex(std::string_view data) {
     auto d = Sha256(data);
@@ -44,8 +46,8 @@ Digest::Sha256Bytes Digest::HmacSha256(std::string_view key, std::string_view me
     // HMAC with an empty key needs a valid pointer.
     static const unsigned char kNoKey = 0;
     const void* k = key.empty() ? static_cast<const void*>(&kNoKey) : key.data();
-    if (!HMAC(EVP_sha256(), k, static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(message.data()),
-              message.size(), out.data(), &len) ||
+    if (!HMAC(EVP_sha256(), k, static_cast<int>(key.size()),
+              reinterpret_cast<const unsigned char*>(message.data()), message.size(), out.data(), &len) ||
         len != out.size())
         Broken("HMAC-SHA256");
     return out;

@@ -28,8 +28,12 @@ struct DesktopHost::State {
             answer = settings.video;
             Pending p{Time::unscaledTime() + settings.videoDelaySeconds, settings.bridgeObject, "", ""};
             switch (answer) {
-                case VideoAnswer::Success: p.method = "OnVideoSuccess"; break;
-                case VideoAnswer::Fail: p.method = "OnVideoFail"; break;
+                case VideoAnswer::Success:
+                    p.method = "OnVideoSuccess";
+                    break;
+                case VideoAnswer::Fail:
+                    p.method = "OnVideoFail";
+                    break;
                 case VideoAnswer::Close:
                     p.method = "OnVideoClose";
                     p.arg = "false";
@@ -79,9 +83,12 @@ DesktopHost::DesktopHost(DesktopHostSettings settings) : state_(std::make_shared
         if (auto s = weak.lock()) HostMessages::Send(s->bridgeObject(), "OnShareClose", "true");
     });
     on("updateGame", [](const JavaCall&) { Log::Info("update game"); });
-    hook_ = Engine::AddHook(FramePhase::Input, [weak] {
-        if (auto s = weak.lock()) s->SendDue();
-    }, kHookPriority);
+    hook_ = Engine::AddHook(
+        FramePhase::Input,
+        [weak] {
+            if (auto s = weak.lock()) s->SendDue();
+        },
+        kHookPriority);
     Engine::AddResetHandler([weak] {
         if (auto s = weak.lock()) {
             std::lock_guard lock(s->mutex);

@@ -15,7 +15,8 @@ namespace engine {
 class DesktopHost {
 public:
     static constexpr const char* kBridgeClass = "kivora.JSBridge";
-    static constexpr int kHookPriority = 50;  // before HostMessages delivers, so a due answer arrives that frame
+    static constexpr int kHookPriority =
+        50;  // before HostMessages delivers, so a due answer arrives that frame
 
     explicit DesktopHost(DesktopHostSettings settings = {});
     ~DesktopHost();

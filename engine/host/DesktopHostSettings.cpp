@@ -11,9 +11,12 @@ std::optional<VideoAnswer> ParseVideoAnswer(const std::string& text) {
 
 const char* ToString(VideoAnswer answer) {
     switch (answer) {
-        case VideoAnswer::Success: return "success";
-        case VideoAnswer::Fail: return "fail";
-        case VideoAnswer::Close: return "close";
+        case VideoAnswer::Success:
+            return "success";
+        case VideoAnswer::Fail:
+            return "fail";
+        case VideoAnswer::Close:
+            return "close";
     }
     return "success";
 }

@@ -27,7 +27,8 @@ struct State {
 };
 
 State& S() {
-    static State s;
+    // Never destroyed: other threads may still reach it while the process exits.
+    static State& s = *new State;
     return s;
 }
 
@@ -59,7 +60,8 @@ void HostMessages::Install() {
         if (S().installed) return;
         S().installed = true;
     }
-    Engine::AddHook(FramePhase::Input, [] { DeliverPending(); }, kHookPriority);
+    Engine::AddHook(
+        FramePhase::Input, [] { DeliverPending(); }, kHookPriority);
     Engine::AddResetHandler([] {
         std::lock_guard lock(S().mutex);
         S().queue.clear();

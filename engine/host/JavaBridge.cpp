@@ -23,7 +23,8 @@ struct State {
 };
 
 State& S() {
-    static State s;
+    // Never destroyed: other threads may still reach it while the process exits.
+    static State& s = *new State;
     return s;
 }
 
@@ -56,8 +57,8 @@ bool JavaBridge::HasMethod(const std::string& className, const std::string& meth
     return false;
 }
 
-bool JavaBridge::CallStatic(const std::string& className, const std::string& method, std::vector<std::string> args,
-                            std::vector<std::shared_ptr<JavaProxy>> proxies) {
+bool JavaBridge::CallStatic(const std::string& className, const std::string& method,
+                            std::vector<std::string> args, std::vector<std::shared_ptr<JavaProxy>> proxies) {
     Handler handler;
     bool classFound = false;
     {

@@ -22,7 +22,8 @@ public:
 
     // False, with an error line, when the class or the method is missing or the handler failed.
     static bool CallStatic(const std::string& className, const std::string& method,
-                           std::vector<std::string> args = {}, std::vector<std::shared_ptr<JavaProxy>> proxies = {});
+                           std::vector<std::string> args = {},
+                           std::vector<std::shared_ptr<JavaProxy>> proxies = {});
 };
 
 }  // namespace engine

@@ -1,13 +1,13 @@
 #include "engine/net/CurlHttpClient.h"
 
 #include <curl/curl.h>
+#include <strings.h>
 
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
-#include <strings.h>
 
 #include "engine/core/Log.h"
 #include "engine/net/HttpCompletions.h"
@@ -107,7 +107,8 @@ HttpResponse RunCurl(const HttpRequest& request, const std::atomic<bool>* stoppi
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, CurlHttpClient::kMaxRedirects);
     curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
     if (request.timeoutSeconds > 0)
-        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(std::ceil(request.timeoutSeconds * 1000.0)));
+        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS,
+                         static_cast<long>(std::ceil(request.timeoutSeconds * 1000.0)));
     if (request.method == HttpMethod::Post) {
         curl_easy_setopt(curl, CURLOPT_POST, 1L);
         curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.data());
@@ -140,7 +141,8 @@ HttpResponse RunCurl(const HttpRequest& request, const std::atomic<bool>* stoppi
 
 }  // namespace
 
-CurlHttpClient::CurlHttpClient(int workers) : shared_(std::make_shared<Shared>()), workerCount_(workers < 1 ? 1 : workers) {
+CurlHttpClient::CurlHttpClient(int workers)
+    : shared_(std::make_shared<Shared>()), workerCount_(workers < 1 ? 1 : workers) {
     GlobalInit();
 }
 
@@ -154,7 +156,9 @@ CurlHttpClient::~CurlHttpClient() {
     for (auto& w : workers_) w.join();
 }
 
-HttpResponse CurlHttpClient::Perform(const HttpRequest& request) { return RunCurl(request, &shared_->stopping); }
+HttpResponse CurlHttpClient::Perform(const HttpRequest& request) {
+    return RunCurl(request, &shared_->stopping);
+}
 
 void CurlHttpClient::StartWorkers() {
     for (int i = 0; i < workerCount_; ++i) {

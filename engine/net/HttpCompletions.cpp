@@ -24,7 +24,8 @@ struct State {
 };
 
 State& S() {
-    static State s;
+    // Never destroyed: other threads may still reach it while the process exits.
+    static State& s = *new State;
     return s;
 }
 

@@ -11,7 +11,7 @@ namespace engine {
 // error; an HTTP error status is still a response, with error empty. Judging statuses is the caller's.
 struct HttpResponse {
     int64_t status = 0;
-    std::string body;  // bytes as received
+    std::string body;                                          // bytes as received
     std::vector<std::pair<std::string, std::string>> headers;  // names as the server spelled them
     std::string error;
 

@@ -52,8 +52,9 @@ bool WriteValue(const Json& v, std::string& out, JsonText::Reals reals, std::str
         case Json::value_t::number_float: {
             double d = v.get<double>();
             if (!std::isfinite(d)) return Fail(error, "a real that is not finite has no JSON text");
-            out += reals == JsonText::Reals::Float32 && IsFloat32(d) ? JsonText::FloatText(static_cast<float>(d))
-                                                                     : JsonText::DoubleText(d);
+            out += reals == JsonText::Reals::Float32 && IsFloat32(d)
+                       ? JsonText::FloatText(static_cast<float>(d))
+                       : JsonText::DoubleText(d);
             return true;
         }
         case Json::value_t::string:
@@ -111,13 +112,27 @@ bool JsonText::WriteString(std::string_view text, std::string& out, std::string*
     for (char ch : text) {
         auto c = static_cast<unsigned char>(ch);
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (c < 0x20) {
                     out += "\\u00";

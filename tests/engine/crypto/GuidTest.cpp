@@ -1,9 +1,9 @@
-#include "engine/crypto/Guid.h"
-
 #include <gtest/gtest.h>
 
 #include <regex>
 #include <set>
+
+#include "engine/crypto/Guid.h"
 
 using engine::Guid;
 

@@ -1,5 +1,3 @@
-#include "engine/host/DesktopHost.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -7,6 +5,7 @@
 #include "MessageRecorder.h"
 #include "TestWorld.h"
 #include "engine/core/GameObject.h"
+#include "engine/host/DesktopHost.h"
 #include "engine/host/JavaBridge.h"
 
 using engine::DesktopHost;
@@ -126,7 +125,8 @@ TEST(DesktopHostSettings, VideoOptionTexts) {
     EXPECT_EQ(engine::ParseVideoAnswer("success"), VideoAnswer::Success);
     EXPECT_EQ(engine::ParseVideoAnswer("fail"), VideoAnswer::Fail);
     EXPECT_EQ(engine::ParseVideoAnswer("close"), VideoAnswer::Close);
-    for (const char* bad : {"", "Success", "ok", "closed"}) EXPECT_EQ(engine::ParseVideoAnswer(bad), std::nullopt) << bad;
+    for (const char* bad : {"", "Success", "ok", "closed"})
+        EXPECT_EQ(engine::ParseVideoAnswer(bad), std::nullopt) << bad;
     EXPECT_STREQ(engine::ToString(VideoAnswer::Close), "close");
 }
 

@@ -1,5 +1,3 @@
-#include "engine/host/HostMessages.h"
-
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -7,6 +5,7 @@
 #include "MessageRecorder.h"
 #include "TestWorld.h"
 #include "engine/core/GameObject.h"
+#include "engine/host/HostMessages.h"
 
 using engine::GameObject;
 using engine::HostMessages;
@@ -67,8 +66,10 @@ TEST_F(HostMessagesTest, NoSuchObjectOrNoReceiverIsAWarning) {
     HostMessages::Send("Nobody", "OnVideoFail");
     HostMessages::Send("Plain", "OnVideoFail");
     Frame();
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "host message OnVideoFail: no active object named \"Nobody\""));
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "host message OnVideoFail: object \"Plain\" has no receiver"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning, "host message OnVideoFail: no active object named \"Nobody\""));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning, "host message OnVideoFail: object \"Plain\" has no receiver"));
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
@@ -78,7 +79,8 @@ TEST_F(HostMessagesTest, MessagesFromOtherThreadsArriveOnTheMainThreadInEachSend
     std::vector<std::thread> senders;
     for (int t = 0; t < kThreads; ++t)
         senders.emplace_back([t] {
-            for (int i = 0; i < kEach; ++i) HostMessages::Send("Bridge", "m" + std::to_string(t), std::to_string(i));
+            for (int i = 0; i < kEach; ++i)
+                HostMessages::Send("Bridge", "m" + std::to_string(t), std::to_string(i));
         });
     for (auto& s : senders) s.join();
     Frame();

@@ -1,10 +1,9 @@
-#include "engine/host/JavaBridge.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 #include "TestWorld.h"
+#include "engine/host/JavaBridge.h"
 
 using engine::JavaBridge;
 using engine::JavaCall;

@@ -1,5 +1,3 @@
-#include "engine/host/JavaProxy.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/host/HostMessages.h"
 #include "engine/host/JavaBridge.h"
+#include "engine/host/JavaProxy.h"
 
 using engine::JavaBridge;
 using engine::JavaCall;

@@ -1,5 +1,3 @@
-#include "engine/net/CurlHttpClient.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,6 +7,7 @@
 #include "LoopbackServer.h"
 #include "TestWorld.h"
 #include "engine/core/Time.h"
+#include "engine/net/CurlHttpClient.h"
 
 using engine::CurlHttpClient;
 using engine::HttpMethod;
@@ -17,9 +16,10 @@ using engine::HttpResponse;
 
 namespace {
 
-std::string Canned(const std::string& statusLine, const std::string& body, const std::string& extraHeaders = "") {
-    return "HTTP/1.1 " + statusLine + "\r\n" + extraHeaders + "Content-Length: " + std::to_string(body.size()) +
-           "\r\nConnection: close\r\n\r\n" + body;
+std::string Canned(const std::string& statusLine, const std::string& body,
+                   const std::string& extraHeaders = "") {
+    return "HTTP/1.1 " + statusLine + "\r\n" + extraHeaders +
+           "Content-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
 }
 
 class CurlHttpClientTest : public WorldTest {
@@ -53,7 +53,8 @@ TEST_F(CurlHttpClientTest, GetSendsHeadersInOrderAndReadsStatusBodyAndHeaders) {
 
     std::string got = server.request();
     EXPECT_EQ(got.rfind("GET /config?x=1 HTTP/1.1\r\n", 0), 0u) << got;
-    auto a = got.find("If-None-Match: \"v0\"\r\n"), b = got.find("X-Second: 2\r\n"), c = got.find("X-Third: 3\r\n");
+    auto a = got.find("If-None-Match: \"v0\"\r\n"), b = got.find("X-Second: 2\r\n"),
+         c = got.find("X-Third: 3\r\n");
     ASSERT_NE(a, std::string::npos);
     ASSERT_NE(b, std::string::npos);
     ASSERT_NE(c, std::string::npos);

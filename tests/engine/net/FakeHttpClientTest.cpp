@@ -1,5 +1,3 @@
-#include "engine/net/FakeHttpClient.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -7,6 +5,7 @@
 
 #include "TestWorld.h"
 #include "engine/core/Time.h"
+#include "engine/net/FakeHttpClient.h"
 #include "engine/net/HttpCompletions.h"
 
 using engine::FakeHttpClient;
@@ -73,7 +72,8 @@ TEST_F(FakeHttpClientTest, SendCompletesOnTheNextFrameInSendingOrder) {
     http.Send(Get("http://a/none"), [&](const HttpResponse& r) { order.push_back("error:" + r.error); });
     EXPECT_TRUE(order.empty());
     Frame();
-    EXPECT_EQ(order, (std::vector<std::string>{"two", "one", "error:no answer scripted for GET http://a/none"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"two", "one", "error:no answer scripted for GET http://a/none"}));
     Frames(3);
     EXPECT_EQ(order.size(), 3u);
 }

@@ -1,7 +1,4 @@
-#include "engine/storage/FilePreferences.h"
-
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +8,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/storage/FilePreferences.h"
 #include "engine/storage/JsonText.h"
 
 namespace fs = std::filesystem;

@@ -1,10 +1,10 @@
-#include "engine/storage/JsonText.h"
-
 #include <gtest/gtest.h>
 
 #include <charconv>
 #include <cmath>
 #include <limits>
+
+#include "engine/storage/JsonText.h"
 
 using engine::Json;
 using engine::JsonText;
@@ -18,10 +18,14 @@ struct FloatCase {
 
 TEST(JsonTextFloat, ShortestTextThatReadsBackAsTheSameFloat) {
     const FloatCase cases[] = {
-        {60.f, "60.0"},          {0.1f, "0.1"},
-        {-2.5f, "-2.5"},         {0.f, "0.0"},
-        {-0.f, "-0.0"},          {1.f / 3.f, "0.33333334"},
-        {16777216.f, "16777216.0"}, {1e20f, "1e+20"},
+        {60.f, "60.0"},
+        {0.1f, "0.1"},
+        {-2.5f, "-2.5"},
+        {0.f, "0.0"},
+        {-0.f, "-0.0"},
+        {1.f / 3.f, "0.33333334"},
+        {16777216.f, "16777216.0"},
+        {1e20f, "1e+20"},
         {std::numeric_limits<float>::max(), "3.4028235e+38"},
         {std::numeric_limits<float>::denorm_min(), "1e-45"},
         {123456.79f, "123456.79"},
