@@ -1,0 +1,262 @@
+#include "engine/render/scene/SceneProjector.h"
+
+#include <algorithm>
+#include <glm/geometric.hpp>
+
+#include "engine/core/World.h"
+#include "engine/render/components/Light.h"
+#include "engine/render/components/LineRenderer.h"
+#include "engine/render/components/Shape.h"
+#include "engine/render/components/TextMesh.h"
+#include "engine/render/scene/ConvexHull.h"
+#include "engine/render/scene/MeshLibrary.h"
+
+namespace engine {
+
+namespace {
+
+// Light used when the scene has none, so solids still read as solids.
+const Vec3 kDefaultLightDirection = glm::normalize(Vec3(0.3f, -1.f, 0.5f));
+// Shadows sit between the ground layers (negative sorting orders) and everything standing on them.
+constexpr int kShadowLayer = -1;
+// Lifts shadows off the ground plane so they never sort under it.
+constexpr float kShadowLift = 0.002f;
+
+int LayerOf(int sortingOrder) { return sortingOrder * 2; }
+
+// Enabled components on objects of the layers the view draws.
+template <class T>
+std::vector<T*> Drawn(std::vector<T*> all, const RenderView& view) {
+    all.erase(std::remove_if(all.begin(), all.end(),
+                             [&](T* c) { return !c->enabled() || !view.Sees(c->gameObject()->layer()); }),
+              all.end());
+    return all;
+}
+
+}  // namespace
+
+Vec4 SceneProjector::Shade(const Vec4& color, const Vec3& normal) const {
+    Vec3 lit(0.f);
+    if (lights_.empty()) {
+        lit = Vec3(std::max(0.f, glm::dot(normal, -kDefaultLightDirection)));
+    } else {
+        for (const Light* l : lights_)
+            lit += Vec3(l->color()) * l->intensity() * std::max(0.f, glm::dot(normal, -l->direction()));
+    }
+    Vec3 factor = glm::min(Vec3(kAmbient) + (1.f - kAmbient) * lit, Vec3(1.f));
+    return {Vec3(color) * factor, color.a};
+}
+
+void SceneProjector::AddShape(const Shape& shape) {
+    const UnitMesh& mesh = MeshLibrary::Get(shape.kind());
+    Mat4 model = shape.transform().localToWorldMatrix() * shape.localMatrix();
+    bool mirrored = glm::determinant(Mat4(model)) < 0.f;
+    std::vector<Vec3> world;
+    world.reserve(mesh.vertices.size());
+    for (const auto& v : mesh.vertices) world.push_back(Vec3(model * Vec4(v, 1.f)));
+    const int layer = LayerOf(shape.sortingOrder());
+    const Vec4 color = shape.color();
+    if (color.a <= 0.f) return;
+
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        Vec3 a = world[mesh.indices[i]], b = world[mesh.indices[i + 1]], c = world[mesh.indices[i + 2]];
+        Vec3 n = glm::cross(b - a, c - a);
+        if (mirrored) n = -n;
+        float len = glm::length(n);
+        if (len < 1e-12f) continue;
+        n /= len;
+        // Facing test in camera space: the view is rigid, so the normal turns with the points.
+        Vec3 ca = view_.ToCamera(a), cb = view_.ToCamera(b), cc = view_.ToCamera(c);
+        Vec3 nc = glm::cross(cb - ca, cc - ca);
+        if (mirrored) nc = -nc;
+        float facing = view_.orthographic ? nc.z : glm::dot(nc, ca);
+        if (facing >= 0.f) {
+            if (!mesh.doubleSided) continue;
+            n = -n;
+        }
+        Vec4 shaded = Shade(color, n);
+        std::vector<Vec3> poly{ca, cb, cc};
+        std::vector<Vec4> colors{shaded, shaded, shaded};
+        AddCameraPolygon(poly, colors, layer);
+    }
+}
+
+void SceneProjector::AddShadow(const Shape& shape, const Light& light) {
+    Vec3 d = light.direction();
+    if (d.y > -0.05f || light.shadowStrength() <= 0.f || shape.color().a <= 0.f) return;
+    const float planeY = light.shadowPlaneY();
+    const UnitMesh& mesh = MeshLibrary::Get(shape.kind());
+    Mat4 model = shape.transform().localToWorldMatrix() * shape.localMatrix();
+    std::vector<Vec2> ground;
+    bool above = false;
+    for (const auto& v : mesh.vertices) {
+        Vec3 p = Vec3(model * Vec4(v, 1.f));
+        if (p.y >= planeY) {
+            above = true;
+            p += d * ((planeY - p.y) / d.y);
+        }
+        ground.emplace_back(p.x, p.z);
+    }
+    if (!above) return;
+    std::vector<Vec2> hull = ConvexHull(ground);
+    if (hull.size() < 3) return;
+    Vec4 dark(0.f, 0.f, 0.f, std::min(light.shadowStrength(), 1.f));
+    std::vector<Vec3> poly;
+    std::vector<Vec4> colors;
+    for (const auto& h : hull) {
+        poly.push_back(view_.ToCamera(Vec3(h.x, planeY + kShadowLift, h.y)));
+        colors.push_back(dark);
+    }
+    AddCameraPolygon(poly, colors, kShadowLayer);
+}
+
+void SceneProjector::AddLine(const LineRenderer& line) {
+    std::vector<Vec3> pts = line.WorldPositions();
+    if (pts.size() < 2) return;
+    std::vector<float> along(pts.size(), 0.f);
+    for (size_t i = 1; i < pts.size(); ++i) along[i] = along[i - 1] + glm::length(pts[i] - pts[i - 1]);
+    const float total = along.back();
+    auto at = [&](size_t i) { return total > 0.f ? along[i] / total : static_cast<float>(i) / (pts.size() - 1); };
+    const Vec3 planeNormal = line.transform().forward();
+
+    for (size_t i = 0; i + 1 < pts.size(); ++i) {
+        float t0 = at(i), t1 = at(i + 1);
+        float w0 = glm::mix(line.startWidth(), line.endWidth(), t0) * 0.5f;
+        float w1 = glm::mix(line.startWidth(), line.endWidth(), t1) * 0.5f;
+        Vec4 c0 = glm::mix(line.startColor(), line.endColor(), t0);
+        Vec4 c1 = glm::mix(line.startColor(), line.endColor(), t1);
+        Vec3 p0 = pts[i], p1 = pts[i + 1];
+        if (line.alignment() == LineAlignment::TransformZ) {
+            Vec3 side = glm::cross(p1 - p0, planeNormal);
+            float len = glm::length(side);
+            if (len < 1e-9f) continue;
+            side /= len;
+            std::vector<Vec3> poly{view_.ToCamera(p0 - side * w0), view_.ToCamera(p0 + side * w0),
+                                   view_.ToCamera(p1 + side * w1), view_.ToCamera(p1 - side * w1)};
+            std::vector<Vec4> colors{c0, c0, c1, c1};
+            AddCameraPolygon(poly, colors, 0);
+            continue;
+        }
+        // Facing the camera: widen in screen space after clipping the segment to the near plane.
+        Vec3 q0 = view_.ToCamera(p0), q1 = view_.ToCamera(p1);
+        const float nearZ = view_.orthographic ? -1e30f : view_.nearClip;
+        if (q0.z < nearZ && q1.z < nearZ) continue;
+        if (q0.z < nearZ || q1.z < nearZ) {
+            float t = (nearZ - q0.z) / (q1.z - q0.z);
+            Vec3 q = glm::mix(q0, q1, t);
+            Vec4 c = glm::mix(c0, c1, t);
+            float w = glm::mix(w0, w1, t);
+            if (q0.z < nearZ) q0 = q, c0 = c, w0 = w;
+            else q1 = q, c1 = c, w1 = w;
+        }
+        Vec3 s0 = view_.CameraToScreen(q0), s1 = view_.CameraToScreen(q1);
+        Vec2 r0(s0.x, view_.height - s0.y), r1(s1.x, view_.height - s1.y);
+        Vec2 dir = r1 - r0;
+        float len = glm::length(dir);
+        if (len < 1e-4f) continue;
+        Vec2 perp = Vec2(-dir.y, dir.x) / len;
+        Vec2 h0 = perp * (w0 * view_.PixelsPerUnit(q0.z)), h1 = perp * (w1 * view_.PixelsPerUnit(q1.z));
+        float depth = (q0.z + q1.z) * 0.5f;
+        ScreenTriangle a{{r0 - h0, r0 + h0, r1 + h1}, {c0, c0, c1}, depth, 0, sequence_++};
+        ScreenTriangle b{{r0 - h0, r1 + h1, r1 - h1}, {c0, c1, c1}, depth, 0, sequence_++};
+        out_.triangles.push_back(a);
+        out_.triangles.push_back(b);
+    }
+}
+
+void SceneProjector::AddLabel(const TextMesh& label) {
+    if (label.text().empty()) return;
+    Vec3 cam = view_.ToCamera(label.transform().position() + label.offset());
+    if (!view_.orthographic && cam.z < view_.nearClip) return;
+    Vec3 s = view_.CameraToScreen(cam);
+    float px = label.characterSize() * view_.PixelsPerUnit(cam.z);
+    if (px < 1.f) return;
+    ScreenLabel l;
+    l.center = {s.x, view_.height - s.y};
+    l.pixelHeight = px;
+    l.text = label.text();
+    l.color = label.color();
+    l.outlineColor = label.outlineColor();
+    l.outlineWidth = label.outlineWidth();
+    l.depth = cam.z;
+    out_.labels.push_back(std::move(l));
+}
+
+void SceneProjector::AddCameraPolygon(std::vector<Vec3>& cam, std::vector<Vec4>& colors, int layer) {
+    // Clip against the near plane (perspective only: an orthographic view sees behind its near plane too).
+    if (!view_.orthographic) {
+        const float nearZ = view_.nearClip;
+        std::vector<Vec3> p;
+        std::vector<Vec4> c;
+        for (size_t i = 0; i < cam.size(); ++i) {
+            size_t j = (i + 1) % cam.size();
+            bool inI = cam[i].z >= nearZ, inJ = cam[j].z >= nearZ;
+            if (inI) p.push_back(cam[i]), c.push_back(colors[i]);
+            if (inI != inJ) {
+                float t = (nearZ - cam[i].z) / (cam[j].z - cam[i].z);
+                p.push_back(glm::mix(cam[i], cam[j], t));
+                c.push_back(glm::mix(colors[i], colors[j], t));
+            }
+        }
+        if (p.size() < 3) return;
+        cam.swap(p);
+        colors.swap(c);
+    }
+    float depth = 0.f;
+    bool nearer = false;
+    std::vector<Vec2> r;
+    r.reserve(cam.size());
+    for (const auto& q : cam) {
+        depth += q.z;
+        nearer = nearer || q.z <= view_.farClip;
+        Vec3 s = view_.CameraToScreen(q);
+        r.emplace_back(s.x, view_.height - s.y);
+    }
+    if (!nearer) return;
+    depth /= static_cast<float>(cam.size());
+    // Drop what lies wholly off one side of the viewport.
+    auto allOff = [&](auto off) { return std::all_of(r.begin(), r.end(), off); };
+    if (allOff([](const Vec2& v) { return v.x < 0.f; }) || allOff([&](const Vec2& v) { return v.x > view_.width; }) ||
+        allOff([](const Vec2& v) { return v.y < 0.f; }) || allOff([&](const Vec2& v) { return v.y > view_.height; }))
+        return;
+    for (size_t i = 1; i + 1 < r.size(); ++i)
+        out_.triangles.push_back(
+            {{r[0], r[i], r[i + 1]}, {colors[0], colors[i], colors[i + 1]}, depth, layer, sequence_++});
+}
+
+SceneDrawList SceneProjector::Finish() {
+    std::stable_sort(out_.triangles.begin(), out_.triangles.end(), [](const ScreenTriangle& a, const ScreenTriangle& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.depth != b.depth) return a.depth > b.depth;
+        return a.sequence < b.sequence;
+    });
+    std::stable_sort(out_.labels.begin(), out_.labels.end(),
+                     [](const ScreenLabel& a, const ScreenLabel& b) { return a.depth > b.depth; });
+    SceneDrawList done = std::move(out_);
+    out_ = {};
+    sequence_ = 0;
+    return done;
+}
+
+SceneDrawList SceneProjector::Build() {
+    World& w = World::Get();
+    // Lights shine on everything, whatever their own layer.
+    lights_.clear();
+    for (Light* l : w.FindObjectsOfType<Light>())
+        if (l->enabled()) lights_.push_back(l);
+    const Light* shadowLight = nullptr;
+    for (const Light* l : lights_)
+        if (l->shadows() != LightShadows::None) {
+            shadowLight = l;
+            break;
+        }
+    for (Shape* s : Drawn(w.FindObjectsOfType<Shape>(), view_)) {
+        AddShape(*s);
+        if (shadowLight && s->castShadows() && s->sortingOrder() >= 0) AddShadow(*s, *shadowLight);
+    }
+    for (LineRenderer* l : Drawn(w.FindObjectsOfType<LineRenderer>(), view_)) AddLine(*l);
+    for (TextMesh* t : Drawn(w.FindObjectsOfType<TextMesh>(), view_)) AddLabel(*t);
+    return Finish();
+}
+
+}  // namespace engine
