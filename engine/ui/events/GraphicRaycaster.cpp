@@ -3,6 +3,7 @@
 #include "engine/ui/events/RaycastFilter.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/layout/RectTransform.h"
+#include "engine/ui/tree/ComponentKinds.h"
 #include "engine/ui/tree/UiTree.h"
 
 namespace engine::ui {
@@ -11,7 +12,7 @@ namespace {
 bool FiltersPass(GameObject* obj, GameObject* stopAt, const Vec2& p) {
     for (GameObject* o = obj; o; o = o->parentObject()) {
         for (auto& c : o->components()) {
-            if (c->destroyed() || !c->enabled()) continue;
+            if (!(KindsOf(*c) & kRaycastFilter) || c->destroyed() || !c->enabled()) continue;
             if (auto* f = dynamic_cast<IRaycastFilter*>(c.get()); f && !f->IsRaycastLocationValid(p)) return false;
         }
         if (o == stopAt) break;

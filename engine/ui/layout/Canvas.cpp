@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/UiModule.h"
 #include "engine/ui/layout/RectTransform.h"
+#include "engine/ui/tree/ComponentKinds.h"
 
 namespace engine::ui {
 namespace {
@@ -48,7 +49,7 @@ float Canvas::scaleFactor() const {
 
 bool Canvas::isRootCanvas() const {
     for (GameObject* o = gameObject()->parentObject(); o; o = o->parentObject())
-        if (auto* c = o->GetComponent<Canvas>(); c && c->enabled()) return false;
+        if (auto* c = FirstOfKind<Canvas>(*o, kCanvas); c && c->enabled()) return false;
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/FieldReader.h"
 #include "engine/ui/layout/RectTransform.h"
+#include "engine/ui/tree/ComponentKinds.h"
 
 namespace engine::ui {
 
@@ -24,7 +25,7 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     for (auto* child : transform().children()) {
         GameObject* o = child->gameObject();
         if (!o->activeSelf() || o->destroyed()) continue;
-        if (auto* rt = o->GetComponent<RectTransform>()) out.push_back(rt);
+        if (auto* rt = FirstOfKind<RectTransform>(*o, kRectTransform)) out.push_back(rt);
     }
     return out;
 }

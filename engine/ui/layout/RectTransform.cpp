@@ -8,19 +8,24 @@
 #include "engine/ui/layout/Canvas.h"
 #include "engine/ui/layout/ContentSizeFitter.h"
 #include "engine/ui/layout/LayoutGroup.h"
+#include "engine/ui/tree/ComponentKinds.h"
 
 namespace engine::ui {
 namespace {
 
-bool IsRootCanvasObject(const GameObject* o) {
-    auto* c = o->GetComponent<Canvas>();
-    return c && c->enabled() && c->isRootCanvas();
+Canvas* RootCanvasOf(const GameObject* o) {
+    auto* c = FirstOfKind<Canvas>(*o, kCanvas);
+    return c && c->enabled() && c->isRootCanvas() ? c : nullptr;
 }
 
+bool IsRootCanvasObject(const GameObject* o) { return RootCanvasOf(o) != nullptr; }
+
 LayoutGroup* ActiveGroup(const GameObject* o) {
-    auto* g = o->GetComponent<LayoutGroup>();
+    auto* g = FirstOfKind<LayoutGroup>(*o, kLayoutGroup);
     return g && g->enabled() ? g : nullptr;
 }
+
+RectTransform* RectOf(const GameObject* o) { return FirstOfKind<RectTransform>(*o, kRectTransform); }
 
 Json Vec2Json(const Vec2& v) { return Json::array({v.x, v.y}); }
 
@@ -28,7 +33,7 @@ Json Vec2Json(const Vec2& v) { return Json::array({v.x, v.y}); }
 
 RectTransform* RectTransform::Of(GameObject* obj) {
     if (!obj) return nullptr;
-    if (auto* rt = obj->GetComponent<RectTransform>()) return rt;
+    if (auto* rt = RectOf(obj)) return rt;
     return obj->AddComponent<RectTransform>();
 }
 
@@ -53,9 +58,13 @@ Rect RectTransform::PlainRect(const Transform& t, const Rect& pr) {
 }
 
 void RectTransform::Place(const Rect& pr) {
+    auto* fit = FirstOfKind<ContentSizeFitter>(*gameObject(), kContentSizeFitter);
+    Place(pr, RootCanvasOf(gameObject()), fit && fit->enabled() ? fit : nullptr);
+}
+
+void RectTransform::Place(const Rect& pr, Canvas* c, ContentSizeFitter* fit) {
     Transform& t = transform();
-    if (IsRootCanvasObject(gameObject())) {
-        auto* c = GetComponent<Canvas>();
+    if (c) {
         float s = c->scaleFactor();
         float w = static_cast<float>(std::max(0, Screen::width()));
         float h = static_cast<float>(std::max(0, Screen::height()));
@@ -74,8 +83,7 @@ void RectTransform::Place(const Rect& pr) {
         anchoredSet_ = false;
         return;
     }
-    if (auto* fit = GetComponent<ContentSizeFitter>(); fit && fit->enabled())
-        fit->Fit(*this, pr);
+    if (fit) fit->Fit(*this, pr);
     Vec2 size = SizeIn(pr);
     rect_ = Rect(-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y);
     Vec2 ref = AnchorReference(pr);
@@ -97,13 +105,13 @@ void RectTransform::ForceUpdate() const {
         if (IsRootCanvasObject(o)) break;
     }
     // Plain objects above the topmost rect do not take part.
-    while (!chain.empty() && !chain.back()->GetComponent<RectTransform>()) chain.pop_back();
+    while (!chain.empty() && !RectOf(chain.back())) chain.pop_back();
     Rect pr;
     for (size_t i = chain.size(); i-- > 0;) {
         GameObject* o = chain[i];
         if (i + 1 < chain.size())
             if (auto* g = ActiveGroup(chain[i + 1])) g->Apply(pr);
-        if (auto* rt = o->GetComponent<RectTransform>()) {
+        if (auto* rt = RectOf(o)) {
             rt->Place(pr);
             pr = rt->rect_;
         } else {
@@ -115,13 +123,13 @@ void RectTransform::ForceUpdate() const {
 Rect RectTransform::ParentRect() const {
     GameObject* parent = gameObject()->parentObject();
     if (!parent || IsRootCanvasObject(gameObject())) return {};
-    if (auto* prt = parent->GetComponent<RectTransform>()) return prt->rect();
+    if (auto* prt = RectOf(parent)) return prt->rect();
     // A plain parent spans its own parent's rect.
     std::vector<GameObject*> plain;
     GameObject* o = parent;
-    for (; o && !o->GetComponent<RectTransform>(); o = o->parentObject()) plain.push_back(o);
+    for (; o && !RectOf(o); o = o->parentObject()) plain.push_back(o);
     if (!o) return {};
-    Rect pr = o->GetComponent<RectTransform>()->rect();
+    Rect pr = RectOf(o)->rect();
     for (size_t i = plain.size(); i-- > 0;) pr = PlainRect(plain[i]->transform(), pr);
     return pr;
 }

@@ -7,6 +7,7 @@
 namespace engine::ui {
 
 class Canvas;
+class ContentSizeFitter;
 
 // Placement of an interface object inside its parent's rect: anchors (fractions of the parent rect), pivot
 // (fraction of its own rect), anchored position (pivot from the anchor reference point) and size delta (size
@@ -71,6 +72,8 @@ public:
     // --- layout internals (tree walk, layout groups, canvas) ---
     // Places this object in parentRect: works out its rect and writes the transform's local position.
     void Place(const Rect& parentRect);
+    // The same, told whether the object is a root canvas and which fitter sizes it (the tree walk knows).
+    void Place(const Rect& parentRect, Canvas* rootCanvas, ContentSizeFitter* fitter);
     // Size this rect would have in parentRect.
     Vec2 SizeIn(const Rect& parentRect) const;
     // The rect from the last placement.

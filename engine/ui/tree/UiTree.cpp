@@ -8,8 +8,10 @@
 #include "engine/ui/graphics/RectMask.h"
 #include "engine/ui/layout/Canvas.h"
 #include "engine/ui/layout/CanvasGroup.h"
+#include "engine/ui/layout/ContentSizeFitter.h"
 #include "engine/ui/layout/LayoutGroup.h"
 #include "engine/ui/layout/RectTransform.h"
+#include "engine/ui/tree/ComponentKinds.h"
 
 namespace engine::ui {
 namespace {
@@ -30,15 +32,22 @@ struct State {
     int depth = 0;
 };
 
+// Translation * rotation * scale, built directly (the same numbers as the transform's own matrix).
 Mat4 LocalMatrix(const Transform& t) {
-    return glm::translate(Mat4(1.f), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
-           glm::scale(Mat4(1.f), t.localScale());
+    Mat4 m = glm::mat4_cast(t.localRotation());
+    const Vec3& s = t.localScale();
+    m[0] *= s.x;
+    m[1] *= s.y;
+    m[2] *= s.z;
+    m[3] = Vec4(t.localPosition(), 1.f);
+    return m;
 }
 
 Rect ScreenBounds(const Mat4& m, const Rect& r) {
+    const Vec2 ax(m[0]), ay(m[1]), o(m[3]);
     Vec2 lo(INFINITY), hi(-INFINITY);
     for (Vec2 p : {r.min(), Vec2(r.xMin(), r.yMax()), r.max(), Vec2(r.xMax(), r.yMin())}) {
-        Vec2 w(m * Vec4(p, 0.f, 1.f));
+        Vec2 w = o + ax * p.x + ay * p.y;
         lo = glm::min(lo, w);
         hi = glm::max(hi, w);
     }
@@ -56,20 +65,26 @@ public:
         Mask* mask = nullptr;
         bool rectMask = false;
         LayoutGroup* group = nullptr;
+        Canvas* rootCanvas = nullptr;
+        ContentSizeFitter* fitter = nullptr;
         for (auto& c : o->components()) {
             Component* comp = c.get();
-            if (comp->destroyed() || !comp->enabled()) continue;
-            if (auto* rt = dynamic_cast<RectTransform*>(comp)) {
-                if (!n.rect) n.rect = rt;
-            } else if (auto* g = dynamic_cast<Graphic*>(comp)) {
-                if (!n.graphic) n.graphic = g;
-            } else if (auto* m = dynamic_cast<Mask*>(comp)) {
-                mask = m;
-            } else if (dynamic_cast<RectMask*>(comp)) {
+            uint32_t kinds = KindsOf(*comp);
+            if (!kinds || comp->destroyed() || !comp->enabled()) continue;
+            if (kinds & kRectTransform) {
+                if (!n.rect) n.rect = static_cast<RectTransform*>(comp);
+            } else if (kinds & kGraphic) {
+                if (!n.graphic) n.graphic = static_cast<Graphic*>(comp);
+            } else if (kinds & kMask) {
+                mask = static_cast<Mask*>(comp);
+            } else if (kinds & kRectMask) {
                 rectMask = true;
-            } else if (auto* lg = dynamic_cast<LayoutGroup*>(comp)) {
-                if (!group) group = lg;
-            } else if (auto* cg = dynamic_cast<CanvasGroup*>(comp)) {
+            } else if (kinds & kLayoutGroup) {
+                if (!group) group = static_cast<LayoutGroup*>(comp);
+            } else if (kinds & kContentSizeFitter) {
+                if (!fitter) fitter = static_cast<ContentSizeFitter*>(comp);
+            } else if (kinds & kCanvasGroup) {
+                auto* cg = static_cast<CanvasGroup*>(comp);
                 if (cg->ignoreParentGroups()) {
                     s.alpha = 1.f;
                     s.interactable = s.blocksRaycasts = true;
@@ -77,14 +92,19 @@ public:
                 s.alpha *= cg->alpha();
                 s.interactable = s.interactable && cg->interactable();
                 s.blocksRaycasts = s.blocksRaycasts && cg->blocksRaycasts();
-            } else if (auto* cv = dynamic_cast<Canvas*>(comp); cv && !isRoot && cv->overrideSorting()) {
-                s.canvas = cv;
-                buckets.push_back({cv->sortingOrder(), {}});
-                bucket = buckets.size() - 1;
+            } else if (kinds & kCanvas) {
+                auto* cv = static_cast<Canvas*>(comp);
+                if (isRoot) {
+                    rootCanvas = cv;
+                } else if (cv->overrideSorting()) {
+                    s.canvas = cv;
+                    buckets.push_back({cv->sortingOrder(), {}});
+                    bucket = buckets.size() - 1;
+                }
             }
         }
         if (n.rect) {
-            n.rect->Place(parentRect);
+            n.rect->Place(parentRect, rootCanvas, fitter);
             n.localRect = n.rect->placedRect();
         } else {
             n.localRect = RectTransform::PlainRect(o->transform(), parentRect);
@@ -112,19 +132,22 @@ public:
         }
         if (group) group->Apply(rect);
         ++s.depth;
-        // Children may be added or removed by layout code below; walk a snapshot.
-        std::vector<Transform*> children = o->transform().children();
-        for (auto* child : children) Visit(child->gameObject(), rect, world, s, bucket, false);
+        // Placing and laying out never change the hierarchy, so the live child list can be walked.
+        const auto& children = o->transform().children();
+        for (size_t i = 0; i < children.size(); ++i) Visit(children[i]->gameObject(), rect, world, s, bucket, false);
     }
 };
 
 }  // namespace
 
 std::vector<UiNode> UiTree::Collect() {
+    // The last walk's size, so the node lists grow once rather than step by step.
+    static size_t lastCount = 64;
     Walker w;
     for (Canvas* c : Canvas::RootCanvases()) {
         GameObject* o = c->gameObject();
         w.buckets.push_back({c->sortingOrder(), {}});
+        w.buckets.back().nodes.reserve(lastCount);
         State s{c, o};
         Transform* parent = o->transform().parent();
         w.Visit(o, Rect(), parent ? parent->localToWorldMatrix() : Mat4(1.f), s, w.buckets.size() - 1, true);
@@ -132,11 +155,21 @@ std::vector<UiNode> UiTree::Collect() {
     std::stable_sort(w.buckets.begin(), w.buckets.end(),
                      [](const Bucket& a, const Bucket& b) { return a.sortingOrder < b.sortingOrder; });
     std::vector<UiNode> out;
+    if (w.buckets.size() == 1) {
+        out = std::move(w.buckets[0].nodes);
+        for (size_t i = 0; i < out.size(); ++i) out[i].drawIndex = static_cast<int>(i);
+        lastCount = std::max<size_t>(out.size(), 64);
+        return out;
+    }
+    size_t total = 0;
+    for (auto& b : w.buckets) total += b.nodes.size();
+    out.reserve(total);
     for (auto& b : w.buckets)
         for (auto& n : b.nodes) {
             n.drawIndex = static_cast<int>(out.size());
             out.push_back(std::move(n));
         }
+    lastCount = std::max<size_t>(total, 64);
     return out;
 }
 
