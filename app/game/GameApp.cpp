@@ -14,6 +14,10 @@
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
 #include "engine/core/World.h"
+#include "engine/host/DesktopHost.h"
+#include "engine/input/Input.h"
+#include "engine/storage/FilePreferences.h"
+#include "engine/ui/tree/UiDump.h"
 
 namespace app {
 namespace {
@@ -44,9 +48,18 @@ bool WriteJsonFile(const std::string& path, const engine::Json& j) {
 
 constexpr int64_t kDefaultHeadlessFrames = 300;
 
+std::string DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/vandra";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/vandra";
+    return "vandra-data";
+}
+
 }  // namespace
 
-void GameApp::InstallServices() {
+GameApp::GameApp(Options options) : options_(std::move(options)) {}
+GameApp::~GameApp() = default;
+
+bool GameApp::InstallServices() {
     if (!options_.logFile.empty()) {
         auto file = std::make_shared<std::ofstream>(options_.logFile, std::ios::trunc);
         if (*file) {
@@ -64,6 +77,34 @@ void GameApp::InstallServices() {
         engine::WallClock::Set(std::make_shared<ZonedSystemClock>(*options_.tzOffsetSeconds));
     if (options_.seed) engine::Random::Seed(*options_.seed);
     if (!options_.assetsDir.empty()) engine::AssetManager::SetRoot(options_.assetsDir);
+
+    std::string dataDir = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    if (ec) {
+        engine::Log::Error("cannot create data directory " + dataDir + ": " + ec.message());
+        return false;
+    }
+    engine::Preferences::Set(std::make_shared<engine::FilePreferences>(dataDir));
+
+    engine::DesktopHostSettings host;
+    host.video = options_.video == VideoAnswer::Fail    ? engine::VideoAnswer::Fail
+                 : options_.video == VideoAnswer::Close ? engine::VideoAnswer::Close
+                                                        : engine::VideoAnswer::Success;
+    host_ = std::make_shared<engine::DesktopHost>(host);
+
+    if (!options_.inputFile.empty()) {
+        std::string error;
+        script_ = InputScript::Load(options_.inputFile, &error);
+        if (!script_) {
+            engine::Log::Error(error);
+            return false;
+        }
+        engine::Engine::AddHook(
+            engine::FramePhase::Input, [this] { script_->Feed(&engine::ui::FindUiElement); },
+            engine::Input::kHookPriority - 10);
+    }
+    return true;
 }
 
 void GameApp::RunFrames() {
@@ -97,11 +138,15 @@ void GameApp::RunFrames() {
 bool GameApp::WriteOutputs() {
     bool ok = true;
     if (!options_.dumpScene.empty()) ok &= WriteJsonFile(options_.dumpScene, engine::DumpScene());
+    if (!options_.dumpUi.empty()) ok &= WriteJsonFile(options_.dumpUi, engine::ui::UiDump());
     return ok;
 }
 
 int GameApp::Run() {
-    InstallServices();
+    if (!InstallServices()) {
+        if (logSink_) engine::Log::RemoveSink(logSink_);
+        return 2;
+    }
     engine::World::Get().SetActiveSceneName("Start");
     RunFrames();
     bool ok = WriteOutputs();

@@ -1,22 +1,34 @@
 #pragma once
+#include <memory>
+#include <optional>
+
+#include "app/game/InputScript.h"
 #include "app/game/Options.h"
+
+namespace engine {
+class DesktopHost;
+}
 
 namespace app {
 
 // Sets up the engine's services from the options, runs the frame loop, then writes the dumps.
 class GameApp {
 public:
-    explicit GameApp(Options options) : options_(std::move(options)) {}
+    explicit GameApp(Options options);
+    ~GameApp();
     // Exit code of the run.
     int Run();
 
 private:
-    void InstallServices();
+    // False when a setting can't be used (the error is logged).
+    bool InstallServices();
     void RunFrames();
     bool WriteOutputs();
 
     Options options_;
     int logSink_ = 0;
+    std::optional<InputScript> script_;
+    std::shared_ptr<engine::DesktopHost> host_;
 };
 
 }  // namespace app

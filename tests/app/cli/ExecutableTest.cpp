@@ -42,3 +42,14 @@ TEST(Executable, BadOptionExitsWithTwo) {
     EXPECT_EQ(RunGame("--frames nope"), 2);
     EXPECT_EQ(RunGame("--what"), 2);
 }
+
+TEST(Executable, InputScriptErrorsStopTheRun) {
+    auto dir = TempDir("input");
+    auto bad = dir / "bad.json";
+    std::ofstream(bad) << R"([{"action": "click", "x": 1, "y": 2}])";
+    EXPECT_EQ(RunGame("--headless --frames 2 --data-dir " + (dir / "d").string() + " --input " + bad.string()), 2);
+    auto good = dir / "good.json";
+    std::ofstream(good) << R"([{"frame": 1, "action": "click", "x": 10, "y": 20}])";
+    EXPECT_EQ(RunGame("--headless --frames 3 --data-dir " + (dir / "d").string() + " --input " + good.string()), 0);
+    fs::remove_all(dir);
+}
