@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Json.h"
@@ -112,16 +113,71 @@ public:
     bool isTest = false;
     std::string version;           // "1.0.0", set at start-up
 
-    // ---- items and outfit ----
+    // ---- awards and items ----
 
+    // Grants award rows by id; nums runs parallel to ids (absent or short: the row's own num). The award's
+    // changes and every pair of extraData are saved in one write. Ids without a row are skipped.
+    void receiveReward(const std::vector<int32_t>& ids, const std::optional<std::vector<int32_t>>& nums = std::nullopt,
+                       UserDataBatch extraData = {});
+    // Grants one award given by its parts, without saving (the caller saves).
+    void AddTypeAward(int32_t awardType, int32_t itemId, int32_t num);
     // The count of an item, 0 when absent.
     int32_t getItem(int32_t id) const;
+    // Spends num when at least that many are owned and saves "item"; false (nothing changed) otherwise.
+    bool costItem(int32_t id, int32_t num);
+    // Adds to the career counters and saves them, when either number is above 0.
+    void AddCareerData(int32_t coinCount, int32_t moveOutCount);
+
+    // ---- skins, trails and the outfit ----
+
+    // state 1 adds a skin in use (dropping the oldest at ConfigPublic::animalUseLimit); other states remove it.
+    void SelectAnimal(int32_t id, int32_t state);
+    // state 1 makes id the trail in use.
+    void SelectTrailing(int32_t id, int32_t state);
     // The live outfit (six clothes ids by part - 1). While its first entry is 0 it is first filled with the
     // basic piece of each part, without saving.
     std::array<int32_t, 6>& clothes();
+    // Wears a clothes piece in its part; saves "clothes" and sends "keepClothes".
+    void useClothesId(int32_t id);
+    // Copies a whole outfit when given; saves "clothes" and sends "keepClothes" either way.
+    void keepClothes(const std::optional<std::array<int32_t, 6>>& clothes);
+    // Owned clothes pieces that are not basic.
+    int32_t getClothesCollectCount() const;
 
-    // ---- level progression (start-up side) ----
+    // ---- mechanic introductions ----
 
+    // True while the mechanic's introduction has not been shown.
+    bool IsMovableUnlock(int32_t index) const;
+    void UnlockMovable(int32_t index);
+
+    // ---- gift-pack awards: each flag is saved in the same write as its award ----
+
+    void GetAddMiniProgramAward(int32_t awardId);
+    void ReceiveGameClubAward(const std::vector<int32_t>& ids, const std::optional<std::vector<int32_t>>& nums);
+    void ReceiveInviteAward(int32_t numIdx, const std::vector<int32_t>& ids,
+                            const std::optional<std::vector<int32_t>>& nums);
+
+    // ---- clothes collection ----
+
+    void ReceiveCollectPartEgg(int32_t id);
+    // 0 not owned, 1 owned with its egg not collected, 2 egg collected.
+    int32_t GetCollectPartState(int32_t id) const;
+    // Pays the current egg stage (the caller checks that enough eggs are there).
+    void ReceiveEggBoxAward(int32_t awardId);
+    // 0 incomplete, 1 complete with its award not taken, 2 award taken.
+    int32_t GetCollectSuitState(int32_t id) const;
+    void ReceiveColletSuitAward(int32_t suitId, int32_t awardId);
+    // tp 0 the parts, 1 the suits, 2 both.
+    bool HasPartColletRed(int32_t tp) const;
+    // Eggs the collection stage needs on its own (ConfigPublic::clothesAward; 10 when not configured).
+    static int32_t GetEggColletNeedNum(int32_t stageIdx);
+    // (owned, total) pieces of a suit.
+    std::pair<int32_t, int32_t> GetSuitPro(int32_t suitId) const;
+
+    // ---- level progression ----
+
+    // A won main-mode level: coins, background, the level's award, the next level, all saved in one write.
+    void levelWin(int32_t addCoin);
     // Decides the substitute layout at start-up.
     void CheckDynamicLevel(bool isNewDay);
 
@@ -146,6 +202,14 @@ private:
     // Level awards still owed at start-up; adds "awardLevel" to the start-up batch.
     void LevelUnlockAward(UserDataBatch& data);
     void checkAddNewData();
+    // Applies award rows and puts every changed value into the batch (no save).
+    void GrantInto(const std::vector<int32_t>& ids, const std::optional<std::vector<int32_t>>& nums,
+                   UserDataBatch& batch);
+    // A skin, trail or clothes piece: owned once, marked new.
+    void GrantOwnable(int32_t awardType, int32_t itemId);
+    int32_t addItem(int32_t id, int32_t num);
+    void AddNewClothes(int32_t id);
+    void SetCollectPartState(int32_t id, int32_t state);
 
     static std::unique_ptr<UserModel> instance;
 

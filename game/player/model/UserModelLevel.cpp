@@ -1,10 +1,89 @@
+#include <algorithm>
+#include <any>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/tasks/DelayedCall.h"
+#include "game/foundation/common/event/EventCode.h"
+#include "game/foundation/common/event/EventMng.h"
+#include "game/foundation/common/storage/StoreJson.h"
 #include "game/foundation/config/ConfigManager.h"
+#include "game/player/hooks/PlayerHooks.h"
+#include "game/player/model/SatMath.h"
 #include "game/player/model/UserModel.h"
 
 namespace game {
 
-void UserModel::LevelUnlockAward(UserDataBatch& /*data*/) {
-    // Level awards are granted once the award operations exist.
+void UserModel::levelWin(int32_t addCoin) {
+    auto& cm = ConfigManager::Ins();
+    const int32_t won = _level;
+    UserDataBatch batch;
+
+    IsDynamicLevel = false;
+    PlayerHooks::SetUserRecord(won);
+
+    _coin = SatAdd(_coin, addCoin);
+    EventMng::dispatchEvent(EventCode::UpdateGold);
+
+    for (const auto& [key, row] : cm.GetBgConfig()) {
+        if (row->unlockLv != won) continue;
+        _levelBgID = StoreJson::ParseInteger<int32_t>(key).value_or(row->bgId);
+        batch.Set("levelBgID", _levelBgID);
+        engine::Log::Info(engine::FormatText("解锁背景：{0}", {std::to_string(_levelBgID)}));
+        break;
+    }
+
+    if (_awardLevel < won) {
+        _awardLevel = won;
+        batch.Set("awardLevel", _awardLevel);
+        int32_t awardId = 0;
+        if (won > cm.LevelMax()) {
+            auto loopRow = cm.GetLevelConfigById(cm.getLoopLevel(won));
+            awardId = loopRow ? loopRow->loopLvAward : 0;
+        } else {
+            auto row = cm.GetLevelConfigById(won);
+            awardId = row ? row->lvAward : 0;
+        }
+        auto award = awardId > 0 ? cm.getAwardById(awardId) : nullptr;
+        if (award) {
+            // Granted into the win's own batch: the level, its coins and its award are saved together.
+            GrantInto({award->awardId}, std::vector<int32_t>{award->num}, batch);
+            engine::DelayedCall(1.f, [awardId] { PlayerHooks::OpenDialog("SlotAwardDialog", std::any(awardId)); });
+        }
+    }
+
+    _level = SatAdd(_level, 1);
+    batch.Set("level", _level);
+    batch.Set("coin", _coin);
+    SetUserData(batch);
+}
+
+void UserModel::LevelUnlockAward(UserDataBatch& data) {
+    if (_awardLevel >= _level - 1) return;
+    auto& cm = ConfigManager::Ins();
+    auto awards = cm.getConfig<ConfigAward>();
+    // Per award id, in the order first met.
+    std::vector<int32_t> ids;
+    std::vector<int32_t> nums;
+    // _awardLevel itself is already settled; the catch-up starts after it.
+    for (int32_t lv = _awardLevel + 1; lv <= _level - 1; ++lv) {
+        auto row = cm.GetLevelConfigById(lv);
+        if (!row || row->lvAward <= 0) continue;
+        auto award = awards ? awards->find(std::to_string(row->lvAward)) : nullptr;
+        if (!award) continue;
+        auto it = std::find(ids.begin(), ids.end(), award->awardId);
+        if (it == ids.end()) {
+            ids.push_back(award->awardId);
+            nums.push_back(award->num);
+        } else {
+            auto& n = nums[static_cast<size_t>(it - ids.begin())];
+            n = SatAdd(n, award->num);
+        }
+    }
+    _awardLevel = _level - 1;
+    data.Set("awardLevel", _awardLevel);
+    // Granted into the start-up batch, so the awards and the settled level are saved together.
+    if (!ids.empty()) GrantInto(ids, nums, data);
 }
 
 void UserModel::CheckDynamicLevel(bool isNewDay) {
