@@ -48,6 +48,15 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(Mode mode, const RenderSettings
             return nullptr;
         }
         r->ownsVideo_ = true;
+        // SDL falls back to a driver without a screen when there is no display; a window there is only
+        // wanted when asked for by name.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+        if (driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
+            !(asked && SDL_strcasecmp(asked, driver) == 0)) {
+            error = "no display";
+            return nullptr;
+        }
         int w = 0, h = 0;
         FitToDisplay(settings, w, h);
         r->window_ = SDL_CreateWindow(settings.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
@@ -110,11 +119,16 @@ void SdlRenderer::DrawFrame() {
     SDL_RenderPresent(windowTarget_->renderer());
 }
 
-std::vector<uint8_t> SdlRenderer::RenderPixels() {
+bool SdlRenderer::RenderOffscreen() {
     SdlTarget* t = Offscreen();
-    if (!t) return {};
+    if (!t) return false;
     DrawInto(*t, Letterbox::Fit(LogicalSize(settings_), LogicalSize(settings_)));
-    SDL_Surface* s = t->surface();
+    return true;
+}
+
+std::vector<uint8_t> SdlRenderer::RenderPixels() {
+    if (!RenderOffscreen()) return {};
+    SDL_Surface* s = offscreen_->surface();
     std::vector<uint8_t> out(static_cast<size_t>(s->w) * static_cast<size_t>(s->h) * 4);
     SDL_ConvertPixels(s->w, s->h, s->format->format, s->pixels, s->pitch, SDL_PIXELFORMAT_RGBA32, out.data(),
                       s->w * 4);
@@ -122,10 +136,8 @@ std::vector<uint8_t> SdlRenderer::RenderPixels() {
 }
 
 bool SdlRenderer::SaveScreenshot(const std::filesystem::path& file) {
-    SdlTarget* t = Offscreen();
-    if (!t) return false;
-    DrawInto(*t, Letterbox::Fit(LogicalSize(settings_), LogicalSize(settings_)));
-    if (IMG_SavePNG(t->surface(), file.string().c_str()) != 0) {
+    if (!RenderOffscreen()) return false;
+    if (IMG_SavePNG(offscreen_->surface(), file.string().c_str()) != 0) {
         Log::Error("Screenshot not saved: " + file.string() + ": " + IMG_GetError());
         return false;
     }

@@ -28,6 +28,8 @@ public:
     void DrawFrame() override;
     bool SaveScreenshot(const std::filesystem::path& file) override;
 
+    // Draws the current state into the off-screen target; false when there is none.
+    bool RenderOffscreen();
     // Draws the current state off screen; RGBA, four bytes a pixel, rows top to bottom.
     std::vector<uint8_t> RenderPixels();
     Mode mode() const { return mode_; }
