@@ -1,0 +1,28 @@
+#include "game/level/cover/ATBase.h"
+
+#include "engine/anim/ClipAnimation.h"
+#include "game/level/services/LevelHooks.h"
+
+namespace game {
+
+IAnimationListener* ATBase::animListener() {
+    if (!_animListener) _animListener = LevelHooks::MakeAnimationListener(this, anim_.get());
+    return _animListener.get();
+}
+
+void ATBase::FindAnim() {
+    anim_ = nullptr;
+    if (transform().childCount() > 0)
+        anim_ = transform().GetChild(0)->gameObject()->GetComponent<engine::ClipAnimation>();
+}
+
+void ATBase::Remove() {
+    if (_animListener) {
+        _animListener->Cleanup();
+        _animListener.reset();
+    }
+    removed_ = true;
+    engine::Destroy(gameObject());
+}
+
+}  // namespace game

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include "LevelTestSupport.h"
+#include "engine/render/components/TextMesh.h"
+#include "game/level/cover/ATEggshell.h"
+#include "game/level/cover/ATSwitch.h"
+#include "game/level/cover/Cloud.h"
+
+using engine::GameObject;
+using game::ATEggshell;
+using game::ATSwitch;
+using game::Cloud;
+
+namespace {
+
+class CoverTest : public leveltest::LevelTest {
+protected:
+    ATEggshell* Eggshell(int32_t val) {
+        GameObject* obj = engine::Instantiate(LoadTemplate("Assets/3dModel/ATEggshell.json"));
+        auto* shell = obj->GetComponent<ATEggshell>();
+        shell->Init(val);
+        return shell;
+    }
+    ATSwitch* Switch(int32_t val) {
+        GameObject* obj = engine::Instantiate(LoadTemplate("Assets/3dModel/ATSwitch.json"));
+        auto* sw = obj->GetComponent<ATSwitch>();
+        sw->Init(val);
+        return sw;
+    }
+};
+
+struct CrackCase {
+    int32_t total;
+    std::vector<std::string> clips;  // clip played at each leave, "" for none
+};
+
+void PrintTo(const CrackCase& c, std::ostream* os) { *os << "total " << c.total; }
+
+class EggshellCrackTest : public CoverTest, public ::testing::WithParamInterface<CrackCase> {};
+
+TEST_P(EggshellCrackTest, CracksAtItsThresholds) {
+    const auto& c = GetParam();
+    ATEggshell* shell = Eggshell(c.total);
+    // "Stand" is the default clip and is never replayed, so nothing has needed the listener yet.
+    EXPECT_EQ(ListenerOf(shell), nullptr);
+    shell->animListener();
+    auto* listener = ListenerOf(shell);
+    ASSERT_NE(listener, nullptr);
+    for (size_t i = 0; i < c.clips.size(); ++i) {
+        const size_t before = listener->plays.size();
+        EXPECT_FALSE(shell->CanClick()) << "leave " << i;
+        shell->UpdateState();
+        EXPECT_EQ(shell->val(), c.total - static_cast<int32_t>(i) - 1);
+        EXPECT_EQ(shell->txtNum()->text(), std::to_string(shell->val()));
+        if (c.clips[i].empty()) {
+            EXPECT_EQ(listener->plays.size(), before) << "leave " << i;
+        } else {
+            ASSERT_EQ(listener->plays.size(), before + 1) << "leave " << i;
+            EXPECT_EQ(listener->plays.back().name, c.clips[i]) << "leave " << i;
+        }
+    }
+    EXPECT_TRUE(shell->CanClick());
+    EXPECT_EQ(Count(sounds, "danke"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Totals, EggshellCrackTest,
+    ::testing::Values(CrackCase{6, {"Crack1", "Crack2", "", "Crack3", "", "Crack4"}},
+                      CrackCase{3, {"Crack1", "Crack3", "Crack4"}}, CrackCase{2, {"Crack1", "Crack4"}},
+                      CrackCase{1, {"Crack4"}}));
+
+TEST_F(CoverTest, BrokenShellShowsItsGooseThenRemovesItself) {
+    ATEggshell* shell = Eggshell(1);
+    int shown = 0;
+    shell->setOnRemoveCallback([&](bool v) { shown += v ? 1 : 0; });
+    GameObject* obj = shell->gameObject();
+    shell->UpdateState();
+    EXPECT_FALSE(obj->transform().GetChild(1)->gameObject()->activeSelf());
+    EXPECT_FALSE(obj->transform().GetChild(2)->gameObject()->activeSelf());
+    EXPECT_TRUE(obj->transform().GetChild(0)->gameObject()->activeSelf());
+    Frame(0.1f);
+    EXPECT_EQ(shown, 0);
+    Frame(0.15f);
+    EXPECT_EQ(shown, 1);
+
+    engine::Ref<GameObject> ref(obj);
+    ListenerOf(shell)->Finish();  // "Crack4" ended
+    EXPECT_TRUE(shell->IsRemoved());
+    EXPECT_TRUE(ListenerOf(shell)->cleaned);
+    Frame();
+    EXPECT_FALSE(ref);
+
+    // A broken shell counts no further.
+    shell = Eggshell(1);
+    shell->UpdateState();
+    shell->UpdateState();
+    EXPECT_EQ(shell->val(), 0);
+    EXPECT_EQ(Count(sounds, "danke"), 2);
+}
+
+TEST_F(CoverTest, GooseIsShownEvenWhenTheShellIsGoneBeforeTheDelay) {
+    ATEggshell* shell = Eggshell(1);
+    int shown = 0;
+    shell->setOnRemoveCallback([&](bool) { ++shown; });
+    shell->UpdateState();
+    ListenerOf(shell)->Finish();  // a "Crack4" shorter than 0.2 s
+    Frames(20, 0.05f);
+    EXPECT_EQ(shown, 1);
+}
+
+TEST_F(CoverTest, ShellWithoutAListenerStillCountsAndLetsItsGooseGo) {
+    game::LevelHooks::makeAnimationListener = nullptr;
+    ATEggshell* shell = Eggshell(2);
+    shell->UpdateState();
+    shell->UpdateState();
+    EXPECT_TRUE(shell->CanClick());
+    EXPECT_FALSE(shell->IsRemoved());
+}
+
+TEST_F(CoverTest, SwitchFlipsWithEveryGoose) {
+    ATSwitch* sw = Switch(1);
+    auto* listener = ListenerOf(sw);
+    ASSERT_NE(listener, nullptr);
+    EXPECT_FALSE(sw->CanClick());
+    EXPECT_EQ(listener->Names(), (std::vector<std::string>{"Change1"}));
+    listener->Finish();
+    EXPECT_EQ(listener->plays.back().name, "Stand2");
+    EXPECT_TRUE(listener->plays.back().loop);
+
+    sw->UpdateState();
+    EXPECT_TRUE(sw->CanClick());
+    EXPECT_EQ(listener->plays.back().name, "Change2");
+    listener->Finish();
+    EXPECT_EQ(listener->plays.back().name, "Stand1");
+
+    sw->UpdateState();
+    EXPECT_FALSE(sw->CanClick());
+    EXPECT_EQ(sw->totalVal(), 0);
+
+    ATSwitch* open = Switch(0);
+    EXPECT_TRUE(open->CanClick());
+    EXPECT_EQ(ListenerOf(open)->plays.back().name, "Stand1");
+    EXPECT_TRUE(ListenerOf(open)->plays.back().loop);
+}
+
+TEST_F(CoverTest, RemovedSwitchIsGone) {
+    ATSwitch* sw = Switch(1);
+    engine::Ref<GameObject> ref(sw->gameObject());
+    sw->Remove();
+    EXPECT_TRUE(sw->IsRemoved());
+    Frame();
+    EXPECT_FALSE(ref);
+}
+
+class CloudTest : public leveltest::LevelTest {
+protected:
+    Cloud* MakeCloud(int32_t count) {
+        GameObject* obj = engine::Instantiate(LoadTemplate("Assets/3dEffect/Cloud.json"));
+        obj->transform().setPosition({0.5f, 3.f, 0.5f});
+        auto* cloud = obj->GetComponent<Cloud>();
+        cloud->UpdateCount(count);
+        GameObject* fx = engine::Instantiate(LoadTemplate("Assets/3dEffect/CloudRemove.json"), obj);
+        fx->setName("CloudRemove");
+        fx->SetActive(false);
+        return cloud;
+    }
+};
+
+TEST_F(CloudTest, NumberShowsAfterTheFirstSecond) {
+    Cloud* cloud = MakeCloud(2);
+    GameObject* holder = cloud->transform().Find("num")->gameObject();
+    EXPECT_FALSE(holder->activeSelf());
+    EXPECT_EQ(cloud->txtCount->text(), "2");
+    Frames(9, 0.1f);
+    EXPECT_FALSE(holder->activeSelf());
+    Frames(2, 0.1f);
+    EXPECT_TRUE(holder->activeSelf());
+    EXPECT_TRUE(cloud->GetComponent<engine::ClipAnimation>()->IsPlaying("yundonghua"));
+}
+
+TEST_F(CloudTest, DissolvesAtZero) {
+    Cloud* cloud = MakeCloud(2);
+    engine::Ref<GameObject> ref(cloud->gameObject());
+    cloud->UpdateCount(1);
+    EXPECT_EQ(cloud->txtCount->text(), "1");
+    EXPECT_FALSE(cloud->removing());
+    cloud->UpdateCount(0);
+    EXPECT_TRUE(cloud->removing());
+    GameObject* fx = cloud->transform().Find("CloudRemove")->gameObject();
+    EXPECT_TRUE(fx->activeSelf());
+    EXPECT_EQ(particles, (std::vector<std::string>{"puff1", "puff2", "puff3"}));
+    Frames(11, 0.1f);
+    EXPECT_FALSE(cloud->transform().Find("body")->gameObject()->activeSelf());
+    EXPECT_TRUE(fx->activeSelf());
+    EXPECT_TRUE(ref);
+    Frames(8, 0.1f);
+    EXPECT_FALSE(ref);
+}
+
+}  // namespace
