@@ -17,6 +17,7 @@
 #include "game/player/model/DailyChallengeVo.h"
 #include "game/player/model/UserDataBatch.h"
 #include "game/player/sign/DayTaskDataType.h"
+#include "game/player/sign/DayTaskType.h"
 #include "game/player/sign/SignDataType.h"
 
 namespace game {
@@ -181,10 +182,56 @@ public:
     // Decides the substitute layout at start-up.
     void CheckDynamicLevel(bool isNewDay);
 
-    // ---- daily tasks (start-up side) ----
+    // ---- seven-day sign-in ----
+
+    // Opens today's box: grants awardIds[0] and stores the day's ids (the drawn one first).
+    void receiveSign(int32_t day, int32_t targetIdx, const std::vector<int32_t>& awardIds);
+    // Takes the day's other awards after the video; only once a box has been opened today.
+    void receiveSignAll();
+    // Both: the sign-in is open (day <= 7) and nothing was taken today.
+    bool HasSignRed() const;
+    bool CheckOpenSign() const;
+
+    // ---- daily tasks ----
 
     // Draws the day's tasks when their date is not today.
     void resetDayTask();
+    void saveDayTask();
+    // Progress of a kind; the online-time kind is the online time in whole minutes.
+    int32_t GetDayTaskNum(DayTaskType taskTp) const;
+    int32_t GetDayTaskNum(int32_t taskTp) const { return GetDayTaskNum(static_cast<DayTaskType>(taskTp)); }
+    void AddDayTaskNum(DayTaskType taskTp, int32_t addNum, bool save);
+    void AddDayTaskNum(int32_t taskTp, int32_t addNum, bool save) {
+        AddDayTaskNum(static_cast<DayTaskType>(taskTp), addNum, save);
+    }
+    // 0 not done, 1 done, 2 award taken.
+    int32_t GetDayTaskState(int32_t taskId) const;
+    void SetDayTaskState(int32_t taskId, int32_t state);
+    // Takes a done task's award and feathers.
+    void receiveDayTask(int32_t taskId);
+    // 0 not enough feathers, 1 ready, 2 taken.
+    int32_t GetDayTaskGiftState() const;
+    // Takes the ready gift box, given as its award's type, param and num.
+    void ReceiveDayTaskGift(int32_t type, int32_t param, int32_t num);
+    // The same for any award record with type, param and num members (the shown AwardData).
+    template <class Award>
+        requires requires(const Award& a) { a.type; a.param; a.num; }
+    void ReceiveDayTaskGift(const Award& data) {
+        ReceiveDayTaskGift(data.type, data.param, data.num);
+    }
+    bool HasDayTaskRed() const;
+    // Counts a won main-mode level (also a skipped one) for the tasks and saves.
+    void LevelWinTask();
+    void OnLineTimeTask();
+    // The sum of the feathers of those tasks; a missing row adds 0.
+    static int32_t GetTasksFeatherNum(const std::vector<int32_t>& taskIds);
+
+    // ---- online time ----
+
+    // Adds online time (saved) and counts it for the online task.
+    void addOnLineTime(float val);
+    // Takes today's online-time award (a no-ad ticket); once a day.
+    void OnLineAwardReceive();
 
     // ---- daily challenge (built with the challenge model in UserModelChallenge.cpp) ----
 
@@ -210,6 +257,12 @@ private:
     int32_t addItem(int32_t id, int32_t num);
     void AddNewClothes(int32_t id);
     void SetCollectPartState(int32_t id, int32_t state);
+    // The level-win task counts, without saving.
+    void CountLevelWinTasks();
+    int32_t GetReportTaskVal(int32_t taskId) const;
+    void SetReportTaskVal(int32_t taskId, int32_t val);
+    bool CheckTaskReport();
+    void updateSaveTaskPro();
 
     static std::unique_ptr<UserModel> instance;
 

@@ -6,6 +6,7 @@
 #include "engine/tasks/DelayedCall.h"
 #include "game/foundation/common/event/EventCode.h"
 #include "game/foundation/common/event/EventMng.h"
+#include "game/foundation/common/storage/RedDotType.h"
 #include "game/foundation/common/storage/StoreJson.h"
 #include "game/foundation/config/ConfigManager.h"
 #include "game/player/hooks/PlayerHooks.h"
@@ -18,6 +19,11 @@ void UserModel::levelWin(int32_t addCoin) {
     auto& cm = ConfigManager::Ins();
     const int32_t won = _level;
     UserDataBatch batch;
+
+    // Counted into the win's batch, so a replayed win cannot count twice.
+    CountLevelWinTasks();
+    CheckTaskReport();
+    batch.Set("dayTaskData", _dayTaskData);
 
     IsDynamicLevel = false;
     PlayerHooks::SetUserRecord(won);
@@ -56,6 +62,7 @@ void UserModel::levelWin(int32_t addCoin) {
     batch.Set("level", _level);
     batch.Set("coin", _coin);
     SetUserData(batch);
+    EventMng::dispatchEvent(EventCode::UpdateRedDot, RedDotType::dayTask);
 }
 
 void UserModel::LevelUnlockAward(UserDataBatch& data) {

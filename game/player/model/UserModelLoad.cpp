@@ -6,6 +6,7 @@
 #include "game/player/hooks/PlayerHooks.h"
 #include "game/player/model/UserModel.h"
 #include "game/player/model/UserModelFields.h"
+#include "game/player/sign/OnlineTimeManager.h"
 
 namespace game {
 
@@ -83,6 +84,7 @@ void UserModel::InitData(const StoreDict& ret) {
     resetDayTask();
     CheckDynamicLevel(isNewDay);
 
+    OnlineTimeManager::Ins().init();
     PlayerHooks::FpsMonitorInit();
 }
 
