@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Json.h"
+#include "engine/tasks/Task.h"
 #include "game/foundation/common/storage/DataManager.h"
 #include "game/foundation/common/storage/StoredValue.h"
 #include "game/player/model/CareerDataType.h"
@@ -19,6 +20,7 @@
 #include "game/player/sign/DayTaskDataType.h"
 #include "game/player/sign/DayTaskType.h"
 #include "game/player/sign/SignDataType.h"
+#include "sdk/facade/SdkRecords.h"
 
 namespace game {
 
@@ -233,6 +235,12 @@ public:
     // Takes today's online-time award (a no-ad ticket); once a day.
     void OnLineAwardReceive();
 
+    // ---- leaderboards ----
+
+    // The world board, answered from the cache while not isFresh and at most 300 seconds of game time have
+    // passed since the last request; fails when the read fails (the old board then stays cached).
+    engine::Task<std::vector<tavik::PersonRankData>> GetWorldRanking(bool isFresh);
+
     // ---- daily challenge (built with the challenge model in UserModelChallenge.cpp) ----
 
     // Works out the period and the day; true when both challenge records changed and must be saved.
@@ -300,6 +308,10 @@ private:
 
     // Not stored.
     int32_t _sysShadow = 1;
+    float _lastGetRankTime = 0.f;  // game time of the last world-board request
+    std::optional<std::vector<tavik::PersonRankData>> _worldRank;
+    uint64_t generation = nextGeneration++;
+    static inline uint64_t nextGeneration = 1;
 };
 
 }  // namespace game

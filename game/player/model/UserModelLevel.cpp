@@ -12,6 +12,7 @@
 #include "game/player/hooks/PlayerHooks.h"
 #include "game/player/model/SatMath.h"
 #include "game/player/model/UserModel.h"
+#include "game/player/rank/RankingManager.h"
 
 namespace game {
 
@@ -26,6 +27,7 @@ void UserModel::levelWin(int32_t addCoin) {
     batch.Set("dayTaskData", _dayTaskData);
 
     IsDynamicLevel = false;
+    RankingManager::Ins()._submitScore(won, 100);
     PlayerHooks::SetUserRecord(won);
 
     _coin = SatAdd(_coin, addCoin);
