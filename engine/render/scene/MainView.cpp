@@ -1,5 +1,8 @@
 #include "engine/render/scene/MainView.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/camera/Camera.h"
 
 namespace engine {
@@ -18,10 +21,11 @@ RenderView MainView::FromCamera(const Camera& cam, float width, float height) {
     v.worldToCamera = cam.worldToCameraMatrix();
     v.position = cam.transform().position();
     v.orthographic = cam.orthographic;
-    v.fieldOfView = cam.fieldOfView;
+    // Settings that cannot project (a flat or inverted view) are brought into range rather than drawn.
+    v.fieldOfView = std::isfinite(cam.fieldOfView) ? std::clamp(cam.fieldOfView, 1e-3f, 179.f) : 60.f;
     v.orthographicSize = cam.orthographicSize;
-    v.nearClip = cam.nearClipPlane;
-    v.farClip = cam.farClipPlane;
+    v.nearClip = std::isfinite(cam.nearClipPlane) ? std::max(cam.nearClipPlane, 1e-3f) : 0.3f;
+    v.farClip = std::isfinite(cam.farClipPlane) ? cam.farClipPlane : 1000.f;
     v.width = width;
     v.height = height;
     v.cullingMask = cam.cullingMask;

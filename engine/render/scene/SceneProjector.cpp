@@ -1,6 +1,7 @@
 #include "engine/render/scene/SceneProjector.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
 
 #include "engine/core/World.h"
@@ -156,11 +157,9 @@ void SceneProjector::AddLine(const LineRenderer& line) {
         if (len < 1e-4f) continue;
         Vec2 perp = Vec2(-dir.y, dir.x) / len;
         Vec2 h0 = perp * (w0 * view_.PixelsPerUnit(q0.z)), h1 = perp * (w1 * view_.PixelsPerUnit(q1.z));
-        float depth = (q0.z + q1.z) * 0.5f;
-        ScreenTriangle a{{r0 - h0, r0 + h0, r1 + h1}, {c0, c0, c1}, depth, 0, sequence_++};
-        ScreenTriangle b{{r0 - h0, r1 + h1, r1 - h1}, {c0, c1, c1}, depth, 0, sequence_++};
-        out_.triangles.push_back(a);
-        out_.triangles.push_back(b);
+        std::vector<Vec2> quad{r0 - h0, r0 + h0, r1 + h1, r1 - h1};
+        std::vector<Vec4> colors{c0, c0, c1, c1};
+        AddRasterPolygon(quad, colors, (q0.z + q1.z) * 0.5f, 0);
     }
 }
 
@@ -213,12 +212,49 @@ void SceneProjector::AddCameraPolygon(std::vector<Vec3>& cam, std::vector<Vec4>&
         r.emplace_back(s.x, view_.height - s.y);
     }
     if (!nearer) return;
-    depth /= static_cast<float>(cam.size());
+    AddRasterPolygon(r, colors, depth / static_cast<float>(cam.size()), layer);
+}
+
+void SceneProjector::AddRasterPolygon(std::vector<Vec2>& r, std::vector<Vec4>& colors, float depth, int layer) {
+    for (const auto& p : r)
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
+    if (!std::isfinite(depth)) return;
     // Drop what lies wholly off one side of the viewport.
     auto allOff = [&](auto off) { return std::all_of(r.begin(), r.end(), off); };
     if (allOff([](const Vec2& v) { return v.x < 0.f; }) || allOff([&](const Vec2& v) { return v.x > view_.width; }) ||
         allOff([](const Vec2& v) { return v.y < 0.f; }) || allOff([&](const Vec2& v) { return v.y > view_.height; }))
         return;
+    // Cut to a band around the viewport, so the rasteriser only ever sees moderate coordinates.
+    const float gx = view_.width * kGuardBand, gy = view_.height * kGuardBand;
+    const float lo[2] = {-gx, -gy}, hi[2] = {view_.width + gx, view_.height + gy};
+    const bool inBand = std::all_of(r.begin(), r.end(), [&](const Vec2& v) {
+        return v.x >= lo[0] && v.y >= lo[1] && v.x <= hi[0] && v.y <= hi[1];
+    });
+    for (int axis = 0; axis < 2 && !inBand; ++axis)
+        for (int side = 0; side < 2; ++side) {
+            auto inside = [&](const Vec2& p) { return side == 0 ? p[axis] >= lo[axis] : p[axis] <= hi[axis]; };
+            const float limit = side == 0 ? lo[axis] : hi[axis];
+            std::vector<Vec2> p;
+            std::vector<Vec4> c;
+            for (size_t i = 0; i < r.size(); ++i) {
+                size_t j = (i + 1) % r.size();
+                bool inI = inside(r[i]), inJ = inside(r[j]);
+                if (inI) p.push_back(r[i]), c.push_back(colors[i]);
+                if (inI != inJ) {
+                    float t = (limit - r[i][axis]) / (r[j][axis] - r[i][axis]);
+                    Vec2 cut = glm::mix(r[i], r[j], t);
+                    cut[axis] = limit;
+                    p.push_back(cut);
+                    c.push_back(glm::mix(colors[i], colors[j], t));
+                }
+            }
+            if (p.size() < 3) return;
+            r.swap(p);
+            colors.swap(c);
+        }
+    // Cuts of very distant points carry rounding of their size; what is left of it is clamped away.
+    if (!inBand)
+        for (auto& v : r) v = glm::clamp(v, Vec2(lo[0], lo[1]), Vec2(hi[0], hi[1]));
     for (size_t i = 1; i + 1 < r.size(); ++i)
         out_.triangles.push_back(
             {{r[0], r[i], r[i + 1]}, {colors[0], colors[i], colors[i + 1]}, depth, layer, sequence_++});

@@ -19,6 +19,8 @@ class SceneProjector {
 public:
     // Lit fraction of a face turned away from every light.
     static constexpr float kAmbient = 0.45f;
+    // Screen triangles are cut this many viewport sizes beyond each edge.
+    static constexpr float kGuardBand = 1.f;
 
     explicit SceneProjector(const RenderView& view) : view_(view) {}
 
@@ -41,6 +43,7 @@ private:
     void AddWorldTriangle(const Vec3& a, const Vec3& b, const Vec3& c, const Vec4& ca, const Vec4& cb,
                           const Vec4& cc, int layer);
     void AddCameraPolygon(std::vector<Vec3>& cam, std::vector<Vec4>& colors, int layer);
+    void AddRasterPolygon(std::vector<Vec2>& raster, std::vector<Vec4>& colors, float depth, int layer);
 
     RenderView view_;
     std::vector<const Light*> lights_;

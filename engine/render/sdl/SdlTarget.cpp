@@ -10,6 +10,13 @@ namespace {
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 SDL_Color ToSdl(const Vec4& c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
 
+// The rasteriser works in integers: interface pieces placed absurdly far off (or at no number at all) are
+// skipped rather than handed over.
+constexpr float kFarthest = 1e6f;
+bool Sane(float v) { return std::isfinite(v) && std::abs(v) < kFarthest; }
+bool Sane(const Vec2& p) { return Sane(p.x) && Sane(p.y); }
+bool Sane(const RasterRect& r) { return Sane(r.x) && Sane(r.y) && Sane(r.w) && Sane(r.h); }
+
 const SDL_Color kLetterboxColor{24, 20, 18, 255};
 
 }  // namespace
@@ -80,6 +87,7 @@ void SdlTarget::Draw(const SceneDrawList& scene, const UiDrawList& ui, const Let
         SDL_RenderGeometry(renderer_.get(), nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
 
     for (const auto& label : scene.labels) {
+        if (!Sane(label.center)) continue;
         TextBlock b;
         b.runs = {{label.text, label.color, false}};
         b.box = {label.center.x, label.center.y, 0.f, 0.f};
@@ -91,11 +99,16 @@ void SdlTarget::Draw(const SceneDrawList& scene, const UiDrawList& ui, const Let
     }
 
     for (const auto& item : ui) {
+        if (item.clipped && !Sane(item.clip)) continue;
         SetClip(item.clipped, item.clip, box);
         if (item.kind == UiDrawItem::Kind::Text) {
-            text_.Draw(item.text, box);
+            if (Sane(item.text.box)) text_.Draw(item.text, box);
             continue;
         }
+        if (!std::all_of(item.vertices.begin(), item.vertices.end(), [](const RasterVertex& v) { return Sane(v.position); }))
+            continue;
+        const int n = static_cast<int>(item.vertices.size());
+        if (!std::all_of(item.indices.begin(), item.indices.end(), [n](int i) { return i >= 0 && i < n; })) continue;
         SDL_Texture* tex = item.picture.empty() ? nullptr : pictures_.Texture(item.picture, item.gray);
         vertices_.clear();
         for (const auto& v : item.vertices) {

@@ -205,4 +205,14 @@ TEST_F(OffscreenRenderTest, NoCameraDrawsOnlyTheInterface) {
     EXPECT_TRUE(IsBackground(At(px, 375, 667)));
 }
 
+TEST_F(OffscreenRenderTest, BrokenInterfacePlacementsAreSkipped) {
+    BuildScene();
+    image->transform().setLocalScale({std::nanf(""), 1.f, 1.f});
+    label->transform().setLocalScale({1e9f, 1e9f, 1.f});
+    Frame();
+    auto px = renderer_->RenderPixels();
+    ASSERT_FALSE(px.empty());
+    EXPECT_TRUE(IsBackground(At(px, 375, Row(1100.f)))) << "the picture with no number for a scale is not drawn";
+}
+
 }  // namespace

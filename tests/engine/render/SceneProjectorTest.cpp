@@ -265,4 +265,26 @@ TEST_F(SceneProjectorTest, TemplatesMakeDrawablesByNameWithTheirFields) {
     EXPECT_EQ(dynamic_cast<TextMesh*>(label.get())->text(), "5");
 }
 
+TEST_F(SceneProjectorTest, ExtremeOrBrokenPlacementsStayWithinTheGuardBand) {
+    // Right at the camera and hugely wide: projected corners would run to millions of pixels.
+    Shape* wall = MakeShape("wall", camera->transform().position() + camera->transform().forward() * 0.5f,
+                            ShapeKind::Quad);
+    wall->transform().setRotation(camera->transform().rotation());
+    wall->setSize({1e6f, 1e6f, 1.f});
+    Shape* broken = MakeShape("broken", {0.f, 0.f, 0.f});
+    broken->transform().setLocalPosition({std::nanf(""), 0.f, 0.f});
+    camera->nearClipPlane = 0.f;  // a camera setting that cannot project is brought into range
+    auto d = Build();
+    ASSERT_FALSE(d.triangles.empty()) << "the wall still covers the view";
+    const float g = SceneProjector::kGuardBand;
+    for (const auto& t : d.triangles)
+        for (const auto& p : t.points) {
+            ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+            EXPECT_GE(p.x, -750.f * g - 1e-2f);
+            EXPECT_LE(p.x, 750.f * (1.f + g) + 1e-2f);
+            EXPECT_GE(p.y, -1334.f * g - 1e-2f);
+            EXPECT_LE(p.y, 1334.f * (1.f + g) + 1e-2f);
+        }
+}
+
 }  // namespace
