@@ -13,6 +13,7 @@
 #include "game/player/model/SatMath.h"
 #include "game/player/model/UserModel.h"
 #include "game/player/rank/RankingManager.h"
+#include "game/player/report/ReportManager.h"
 
 namespace game {
 
@@ -27,6 +28,10 @@ void UserModel::levelWin(int32_t addCoin) {
     batch.Set("dayTaskData", _dayTaskData);
 
     IsDynamicLevel = false;
+    auto& report = ReportManager::Ins();
+    report.level_win(false);
+    report.skin_use();
+    report.trailing_use();
     RankingManager::Ins()._submitScore(won, 100);
     PlayerHooks::SetUserRecord(won);
 

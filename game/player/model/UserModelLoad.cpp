@@ -6,6 +6,7 @@
 #include "game/player/hooks/PlayerHooks.h"
 #include "game/player/model/UserModel.h"
 #include "game/player/model/UserModelFields.h"
+#include "game/player/report/ReportManager.h"
 #include "game/player/sign/OnlineTimeManager.h"
 
 namespace game {
@@ -84,6 +85,7 @@ void UserModel::InitData(const StoreDict& ret) {
     resetDayTask();
     CheckDynamicLevel(isNewDay);
 
+    ReportManager::Ins().init();
     OnlineTimeManager::Ins().init();
     PlayerHooks::FpsMonitorInit();
 }

@@ -6,6 +6,7 @@
 #include "game/foundation/config/ConfigManager.h"
 #include "game/player/hooks/PlayerHooks.h"
 #include "game/player/model/UserModel.h"
+#include "game/player/report/ReportManager.h"
 
 namespace game {
 
@@ -23,6 +24,7 @@ void UserModel::receiveSign(int32_t day, int32_t targetIdx, const std::vector<in
     else
         receiveReward({awardIds.front()}, std::nullopt, std::move(batch));
     EventMng::dispatchEvent(EventCode::UpdateRedDot, RedDotType::sign);
+    ReportManager::Ins().signin_done(day);
 }
 
 void UserModel::receiveSignAll() {
