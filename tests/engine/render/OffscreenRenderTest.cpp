@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneDump.h"
+#include "engine/render/NullRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/components/Light.h"
 #include "engine/render/components/Shape.h"
@@ -139,6 +140,14 @@ TEST_F(OffscreenRenderTest, DrawPhaseRunsTheCurrentRenderer) {
     Renderer::SetCurrent(nullptr);
     EXPECT_EQ(Renderer::current(), nullptr);
     Frame();
+
+    LogCapture log;
+    Renderer::SetCurrent(std::make_unique<NullRenderer>());
+    Frame();
+    EXPECT_FALSE(Renderer::current()->SaveScreenshot(root_ / "none.png")) << "headless draws nothing to save";
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    EXPECT_FALSE(std::filesystem::exists(root_ / "none.png"));
+    Renderer::SetCurrent(nullptr);
 }
 
 TEST_F(OffscreenRenderTest, MasksClipTheirChildren) {
