@@ -14,7 +14,11 @@
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
 #include "engine/core/World.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/host/DesktopHost.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/sdl/SdlRenderer.h"
 #include "engine/input/Input.h"
 #include "engine/storage/FilePreferences.h"
 #include "engine/ui/tree/UiDump.h"
@@ -87,6 +91,8 @@ bool GameApp::InstallServices() {
     }
     engine::Preferences::Set(std::make_shared<engine::FilePreferences>(dataDir));
 
+    if (!InstallRenderer()) return false;
+
     engine::DesktopHostSettings host;
     host.video = options_.video == VideoAnswer::Fail    ? engine::VideoAnswer::Fail
                  : options_.video == VideoAnswer::Close ? engine::VideoAnswer::Close
@@ -135,10 +141,43 @@ void GameApp::RunFrames() {
     }
 }
 
+bool GameApp::InstallRenderer() {
+    using engine::SdlRenderer;
+    std::string error;
+    if (!options_.headless) {
+        if (auto window = SdlRenderer::Create(SdlRenderer::Mode::Window, {}, error)) {
+            engine::Renderer::SetCurrent(std::move(window));
+            engine::AudioSystem::UseSdlMixer();
+            return true;
+        }
+        engine::Log::Warning("no window (" + error + "): running headless");
+        options_.headless = true;
+    }
+    if (!options_.screenshot.empty()) {
+        // Off screen, frames are drawn only for the screenshot, so the run costs what a headless one does.
+        auto offscreen = SdlRenderer::Create(SdlRenderer::Mode::Offscreen, {}, error);
+        if (!offscreen) {
+            engine::Log::Error("cannot draw off screen: " + error);
+            return false;
+        }
+        engine::Renderer::SetCurrent(std::move(offscreen));
+        return true;
+    }
+    engine::Renderer::SetCurrent(std::make_unique<engine::NullRenderer>());
+    return true;
+}
+
 bool GameApp::WriteOutputs() {
     bool ok = true;
     if (!options_.dumpScene.empty()) ok &= WriteJsonFile(options_.dumpScene, engine::DumpScene());
     if (!options_.dumpUi.empty()) ok &= WriteJsonFile(options_.dumpUi, engine::ui::UiDump());
+    if (!options_.screenshot.empty()) {
+        auto* renderer = engine::Renderer::current();
+        if (!renderer || !renderer->SaveScreenshot(options_.screenshot)) {
+            engine::Log::Error("cannot save screenshot " + options_.screenshot);
+            ok = false;
+        }
+    }
     return ok;
 }
 
@@ -150,6 +189,7 @@ int GameApp::Run() {
     engine::World::Get().SetActiveSceneName("Start");
     RunFrames();
     bool ok = WriteOutputs();
+    engine::Renderer::SetCurrent(nullptr);
     if (logSink_) engine::Log::RemoveSink(logSink_);
     return ok ? 0 : 1;
 }

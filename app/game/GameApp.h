@@ -22,6 +22,7 @@ public:
 private:
     // False when a setting can't be used (the error is logged).
     bool InstallServices();
+    bool InstallRenderer();
     void RunFrames();
     bool WriteOutputs();
 
