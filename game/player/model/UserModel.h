@@ -12,6 +12,7 @@
 #include "engine/tasks/Task.h"
 #include "game/foundation/common/storage/DataManager.h"
 #include "game/foundation/common/storage/StoredValue.h"
+#include "game/foundation/config/ConfigShop.h"
 #include "game/player/model/CareerDataType.h"
 #include "game/player/model/ClothCollectType.h"
 #include "game/player/model/DailyChallengeDayVo.h"
@@ -243,8 +244,25 @@ public:
 
     // ---- daily challenge (built with the challenge model in UserModelChallenge.cpp) ----
 
+    // These bodies are minimal until the challenge model takes them over; each keeps its records consistent.
+
     // Works out the period and the day; true when both challenge records changed and must be saved.
     bool CheckDailyChallengeData(bool isNewDay);
+    // Opens the challenge records when absent and saves them.
+    void ChallengeUnlock();
+    // Today's group is won: the streak grows, is submitted to the challenge boards, and both records are saved.
+    void ChallengeLevelWin();
+    // A failed or abandoned challenge level breaks the streak.
+    void BreakChallengeWin();
+    // Spends one try: a share try, else a free one, else an extra one; saves the day.
+    void UpdateDayChallengeNum(bool isShare);
+    void AddEnterLevelCount(int32_t Level, int32_t num);
+    int32_t GetEnterLevelCount(int32_t Level) const;
+    int32_t GetPassGroupCount(int32_t cType, int32_t levelGroup) const;
+    // A challenge-shop purchase: coins, the limited count and the award in one write.
+    void ChallengeShopBuy(const ConfigShop& cfgShop, bool isLimitNum);
+    // Debug: moves the period back one day and replans it (saves nothing).
+    void GmChallengeDay();
 
     UserModel(const UserModel&) = delete;
     UserModel& operator=(const UserModel&) = delete;
