@@ -4,14 +4,11 @@
 #include <memory>
 #include <string>
 
+#include "engine/anim/ClipAnimation.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/level/cover/AdditionType.h"
 #include "game/level/services/IAnimationListener.h"
-
-namespace engine {
-class ClipAnimation;
-}
 
 namespace game {
 
