@@ -1,0 +1,3 @@
+#include "ViewTestFixture.h"
+
+VANDRA_REGISTER_COMPONENT(ProbeView, "ProbeView")
