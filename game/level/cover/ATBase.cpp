@@ -1,12 +1,11 @@
 #include "game/level/cover/ATBase.h"
 
 #include "engine/anim/ClipAnimation.h"
-#include "game/level/services/LevelHooks.h"
 
 namespace game {
 
-IAnimationListener* ATBase::animListener() {
-    if (!_animListener) _animListener = LevelHooks::MakeAnimationListener(this, anim_.get());
+AnimationListener* ATBase::animListener() {
+    if (!_animListener) _animListener = std::make_unique<AnimationListener>(this, anim_.get());
     return _animListener.get();
 }
 

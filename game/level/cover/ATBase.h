@@ -8,7 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/level/cover/AdditionType.h"
-#include "game/level/services/IAnimationListener.h"
+#include "game/foundation/scene/AnimationListener.h"
 
 namespace game {
 
@@ -35,15 +35,15 @@ public:
 
     bool IsRemoved() const { return removed_ || destroyed(); }
     engine::ClipAnimation* anim() const { return anim_.get(); }
-    // Created on first use with this cover as owner; none while no listener service is installed.
-    IAnimationListener* animListener();
+    // Created on first use with this cover as owner.
+    AnimationListener* animListener();
 
 protected:
     // The clip player of the first child.
     void FindAnim();
 
     engine::Ref<engine::ClipAnimation> anim_;
-    std::unique_ptr<IAnimationListener> _animListener;
+    std::unique_ptr<AnimationListener> _animListener;
     bool removed_ = false;
 };
 

@@ -50,8 +50,7 @@ void ATEggshell::UpdateState() {
 void ATEggshell::SetAnimation(const std::string& animName, bool isLoop) {
     engine::ClipAnimation* a = anim_.get();
     if (!a || animName == a->clip()) return;
-    IAnimationListener* listener = animListener();
-    if (!listener) return;
+    AnimationListener* listener = animListener();
     engine::Ref<ATEggshell> self(this);
     listener->PlayAnimation(
         animName, isLoop,

@@ -23,8 +23,7 @@ void ATSwitch::UpdateState() {
 
 void ATSwitch::SetAnimation(const std::string& animName, bool isLoop) {
     if (!anim_.get()) return;
-    IAnimationListener* listener = animListener();
-    if (!listener) return;
+    AnimationListener* listener = animListener();
     engine::Ref<ATSwitch> self(this);
     // A closed switch rests in "Stand2", an open one in "Stand1".
     listener->PlayAnimation(

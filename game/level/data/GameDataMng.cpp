@@ -10,6 +10,7 @@
 #include "game/foundation/common/event/EventCode.h"
 #include "game/foundation/common/event/EventMng.h"
 #include "game/foundation/config/ConfigManager.h"
+#include "game/foundation/scene/FPSMonitor.h"
 #include "game/level/cover/ATBase.h"
 #include "game/level/data/ChallengeType.h"
 #include "game/level/grid/GridData.h"
@@ -126,7 +127,7 @@ void GameDataMng::CloudCountDown() {
 void GameDataMng::GameWin() {
     if (_gameState > 0) return;
     LevelHooks::PlaySfx("winNew", 1.f);
-    LevelHooks::SetEnableMonitor(false);
+    if (FPSMonitor* monitor = FPSMonitor::Ins()) monitor->SetEnableMonitor(false);
     if (IsNormalMode()) {
         LevelWinCount();
         UserModel::Ins().levelWin(coin);
@@ -140,7 +141,7 @@ void GameDataMng::GameWin() {
                 EventMng::dispatchEvent(EventCode::ChallengeNextLv);
             return;
         }
-        LevelHooks::ChallengeLevelWin();
+        UserModel::Ins().ChallengeLevelWin();
     }
     _gameState = 1;
     setIsPause(true);
@@ -357,7 +358,7 @@ void GameDataMng::setIsPause(bool v) {
 
 void GameDataMng::setGameState(int32_t v) {
     _gameState = v;
-    if (v == 2 && IsChallengeMode()) LevelHooks::BreakChallengeWin();
+    if (v == 2 && IsChallengeMode()) UserModel::Ins().BreakChallengeWin();
 }
 
 float GameDataMng::gameTime() const {

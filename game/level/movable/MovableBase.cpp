@@ -60,7 +60,7 @@ void MovableBase::Init(SkinType skinType, const MovableData& data, ConfigMechani
     InitializeSpecialProperties(mechanism);
     playAnimation("Stand", true);
     SetPaths(mData.paths);
-    if (!animListener) animListener = LevelHooks::MakeAnimationListener(this, anim.get());
+    if (!animListener) animListener = std::make_unique<AnimationListener>(this, anim.get());
     if (!materialPropertyBlock) materialPropertyBlock = 0.f;
 }
 
@@ -425,7 +425,7 @@ void MovableBase::playAnimation(const std::string& animationName, bool isLoop) {
 }
 
 void MovableBase::SetAnimation(const std::string& animationName, bool isLoop,
-                               IAnimationListener::OnComplete onComplete) {
+                               AnimationListener::OnComplete onComplete) {
     if (!animListener) return;
     engine::Ref<MovableBase> self(this);
     animListener->PlayAnimation(

@@ -16,7 +16,7 @@
 #include "game/level/movable/MoveableFaceType.h"
 #include "game/level/movable/MovableType.h"
 #include "game/level/race/TargetPathRunner.h"
-#include "game/level/services/IAnimationListener.h"
+#include "game/foundation/scene/AnimationListener.h"
 
 namespace engine {
 class ClipAnimation;
@@ -82,7 +82,7 @@ public:
     // Struck by movable.
     virtual void BeHit(MovableBase* movable);
     virtual void SetAnimation(const std::string& animationName, bool isLoop,
-                              IAnimationListener::OnComplete onComplete = nullptr);
+                              AnimationListener::OnComplete onComplete = nullptr);
     virtual void OnAnimationComplete(const std::string& animationName);
     virtual void OnRemove();
 
@@ -139,7 +139,7 @@ protected:
     bool isOut = false;
     MovableType type = MovableType::Normal;
     engine::Ref<engine::ClipAnimation> anim;
-    std::unique_ptr<IAnimationListener> animListener;
+    std::unique_ptr<AnimationListener> animListener;
     engine::Ref<engine::GameObject> spray;
     int32_t coinCount = 0;
     engine::SequencePtr opsTipSequence;

@@ -53,31 +53,6 @@ void LevelHooks::ShowUFOEff(engine::GameObject* target, std::function<void()> ca
 void LevelHooks::PlayParticles(engine::GameObject* obj) {
     if (playParticles) playParticles(obj);
 }
-void LevelHooks::SetEnableMonitor(bool enable) {
-    if (setEnableMonitor) setEnableMonitor(enable);
-}
-std::unique_ptr<IAnimationListener> LevelHooks::MakeAnimationListener(engine::Component* owner,
-                                                                      engine::ClipAnimation* anim) {
-    return makeAnimationListener ? makeAnimationListener(owner, anim) : nullptr;
-}
-void LevelHooks::LevelWin(int32_t coin) {
-    if (levelWin) levelWin(coin);
-}
-void LevelHooks::AddCareerData(int32_t coin, int32_t moveOut) {
-    if (addCareerData) addCareerData(coin, moveOut);
-}
-void LevelHooks::AddDayTaskNum(int32_t type, int32_t num, bool save) {
-    if (addDayTaskNum) addDayTaskNum(type, num, save);
-}
-void LevelHooks::ChallengeLevelWin() {
-    if (challengeLevelWin) challengeLevelWin();
-}
-void LevelHooks::BreakChallengeWin() {
-    if (breakChallengeWin) breakChallengeWin();
-}
-void LevelHooks::CostItem(int32_t id, int32_t num) {
-    if (costItem) costItem(id, num);
-}
 void LevelHooks::PassChallengeLevel() {
     if (passChallengeLevel) passChallengeLevel();
 }
@@ -106,14 +81,6 @@ void LevelHooks::Clear() {
     showTrailingEff = nullptr;
     showUFOEff = nullptr;
     playParticles = nullptr;
-    setEnableMonitor = nullptr;
-    makeAnimationListener = nullptr;
-    levelWin = nullptr;
-    addCareerData = nullptr;
-    addDayTaskNum = nullptr;
-    challengeLevelWin = nullptr;
-    breakChallengeWin = nullptr;
-    costItem = nullptr;
     passChallengeLevel = nullptr;
     challengeLevelsLeft = nullptr;
     updateChallengeCount = nullptr;

@@ -6,18 +6,15 @@
 #include <memory>
 #include <string>
 
-#include "game/level/services/IAnimationListener.h"
 
 namespace engine {
-class ClipAnimation;
-class Component;
 class GameObject;
 }  // namespace engine
 
 namespace game {
 
-// Calls from level play into services built elsewhere (sound, views, pool, effects, the clip listener,
-// the player's level progression, the challenge run, analytics, the level controller). Each service
+// Calls from level play into services built elsewhere (sound, views, pool, effects, the challenge run,
+// analytics, the level controller). Each service
 // installs its handler once; until then each call does the safe thing noted and each read answers the
 // neutral value noted. Engine::Reset leaves them installed; Clear removes them (tests).
 struct LevelHooks {
@@ -41,20 +38,6 @@ struct LevelHooks {
     static inline std::function<void(engine::GameObject*, std::function<void()>)> showUFOEff;
     // Starts the particle effects of an object and its children.
     static inline std::function<void(engine::GameObject*)> playParticles;
-    // Frame-rate monitor on or off.
-    static inline std::function<void(bool)> setEnableMonitor;
-    // The clip listener of a goose or a cover (none installed: no listener, so nothing plays through it).
-    static inline std::function<std::unique_ptr<IAnimationListener>(engine::Component*, engine::ClipAnimation*)>
-        makeAnimationListener;
-
-    // Player progression: a won main level with its coins; career coins and plain geese moved out; a day
-    // task count (kind, amount, save); the day's challenge won; the challenge streak broken; an item spent.
-    static inline std::function<void(int32_t)> levelWin;
-    static inline std::function<void(int32_t, int32_t)> addCareerData;
-    static inline std::function<void(int32_t, int32_t, bool)> addDayTaskNum;
-    static inline std::function<void()> challengeLevelWin;
-    static inline std::function<void()> breakChallengeWin;
-    static inline std::function<void(int32_t, int32_t)> costItem;
     // Challenge run: the level just won is passed; whether levels are left; a goose left; the run's trail
     // (0 none).
     static inline std::function<void()> passChallengeLevel;
@@ -78,15 +61,6 @@ struct LevelHooks {
     static void ShowTrailingEff(int32_t id, engine::GameObject* parent, std::function<void(engine::GameObject*)> cb);
     static void ShowUFOEff(engine::GameObject* target, std::function<void()> callback);
     static void PlayParticles(engine::GameObject* obj);
-    static void SetEnableMonitor(bool enable);
-    static std::unique_ptr<IAnimationListener> MakeAnimationListener(engine::Component* owner,
-                                                                     engine::ClipAnimation* anim);
-    static void LevelWin(int32_t coin);
-    static void AddCareerData(int32_t coin, int32_t moveOut);
-    static void AddDayTaskNum(int32_t type, int32_t num, bool save);
-    static void ChallengeLevelWin();
-    static void BreakChallengeWin();
-    static void CostItem(int32_t id, int32_t num);
     static void PassChallengeLevel();
     static bool ChallengeLevelsLeft();
     static void UpdateChallengeCount();

@@ -15,18 +15,25 @@ namespace {
 
 class CoverTest : public leveltest::LevelTest {
 protected:
+    GameObject* Make(const std::string& address) { return engine::Instantiate(LoadTemplate(address)); }
     ATEggshell* Eggshell(int32_t val) {
-        GameObject* obj = engine::Instantiate(LoadTemplate("Assets/3dModel/ATEggshell.json"));
-        auto* shell = obj->GetComponent<ATEggshell>();
+        auto* shell = Make("Assets/3dModel/ATEggshell.json")->GetComponent<ATEggshell>();
         shell->Init(val);
         return shell;
     }
     ATSwitch* Switch(int32_t val) {
-        GameObject* obj = engine::Instantiate(LoadTemplate("Assets/3dModel/ATSwitch.json"));
-        auto* sw = obj->GetComponent<ATSwitch>();
+        auto* sw = Make("Assets/3dModel/ATSwitch.json")->GetComponent<ATSwitch>();
         sw->Init(val);
         return sw;
     }
+    // The clip now playing on a cover's model.
+    static std::string Playing(game::ATBase* cover) {
+        for (const auto& s : cover->anim()->states())
+            if (s.enabled) return s.name;
+        return "";
+    }
+    // Long enough for any one-shot clip of the covers to end.
+    void LetClipsEnd() { Frames(8, 0.1f); }
 };
 
 struct CrackCase {
@@ -41,24 +48,21 @@ class EggshellCrackTest : public CoverTest, public ::testing::WithParamInterface
 TEST_P(EggshellCrackTest, CracksAtItsThresholds) {
     const auto& c = GetParam();
     ATEggshell* shell = Eggshell(c.total);
-    // "Stand" is the default clip and is never replayed, so nothing has needed the listener yet.
-    EXPECT_EQ(ListenerOf(shell), nullptr);
-    shell->animListener();
-    auto* listener = ListenerOf(shell);
-    ASSERT_NE(listener, nullptr);
-    for (size_t i = 0; i < c.clips.size(); ++i) {
-        const size_t before = listener->plays.size();
+    // "Stand" is the default clip: it plays by itself and is never replayed.
+    EXPECT_EQ(Playing(shell), "Stand");
+    LetClipsEnd();
+    for (size_t i = 0; i + 1 < c.clips.size(); ++i) {
         EXPECT_FALSE(shell->CanClick()) << "leave " << i;
         shell->UpdateState();
         EXPECT_EQ(shell->val(), c.total - static_cast<int32_t>(i) - 1);
         EXPECT_EQ(shell->txtNum()->text(), std::to_string(shell->val()));
-        if (c.clips[i].empty()) {
-            EXPECT_EQ(listener->plays.size(), before) << "leave " << i;
-        } else {
-            ASSERT_EQ(listener->plays.size(), before + 1) << "leave " << i;
-            EXPECT_EQ(listener->plays.back().name, c.clips[i]) << "leave " << i;
-        }
+        const std::string expected = c.clips[i].empty() ? (i == 0 ? "Stand" : "") : c.clips[i];
+        EXPECT_EQ(Playing(shell), expected) << "leave " << i;
+        LetClipsEnd();
     }
+    EXPECT_TRUE(sounds.empty());
+    shell->UpdateState();
+    EXPECT_EQ(Playing(shell), "Crack4");
     EXPECT_TRUE(shell->CanClick());
     EXPECT_EQ(Count(sounds, "danke"), 1);
 }
@@ -74,6 +78,7 @@ TEST_F(CoverTest, BrokenShellShowsItsGooseThenRemovesItself) {
     int shown = 0;
     shell->setOnRemoveCallback([&](bool v) { shown += v ? 1 : 0; });
     GameObject* obj = shell->gameObject();
+    engine::Ref<GameObject> ref(obj);
     shell->UpdateState();
     EXPECT_FALSE(obj->transform().GetChild(1)->gameObject()->activeSelf());
     EXPECT_FALSE(obj->transform().GetChild(2)->gameObject()->activeSelf());
@@ -82,56 +87,59 @@ TEST_F(CoverTest, BrokenShellShowsItsGooseThenRemovesItself) {
     EXPECT_EQ(shown, 0);
     Frame(0.15f);
     EXPECT_EQ(shown, 1);
-
-    engine::Ref<GameObject> ref(obj);
-    ListenerOf(shell)->Finish();  // "Crack4" ended
-    EXPECT_TRUE(shell->IsRemoved());
-    EXPECT_TRUE(ListenerOf(shell)->cleaned);
-    Frame();
+    EXPECT_TRUE(ref);
+    LetClipsEnd();  // "Crack4" ended: the shell removes itself
     EXPECT_FALSE(ref);
+    EXPECT_EQ(shown, 1);
+}
 
-    // A broken shell counts no further.
-    shell = Eggshell(1);
+TEST_F(CoverTest, BrokenShellCountsNoFurther) {
+    ATEggshell* shell = Eggshell(1);
     shell->UpdateState();
     shell->UpdateState();
     EXPECT_EQ(shell->val(), 0);
-    EXPECT_EQ(Count(sounds, "danke"), 2);
+    EXPECT_EQ(Count(sounds, "danke"), 1);
 }
 
 TEST_F(CoverTest, GooseIsShownEvenWhenTheShellIsGoneBeforeTheDelay) {
     ATEggshell* shell = Eggshell(1);
+    shell->anim()->AddClip("Crack4", 0.05f);  // shorter than the 0.2 s delay
+    engine::Ref<GameObject> ref(shell->gameObject());
     int shown = 0;
     shell->setOnRemoveCallback([&](bool) { ++shown; });
     shell->UpdateState();
-    ListenerOf(shell)->Finish();  // a "Crack4" shorter than 0.2 s
-    Frames(20, 0.05f);
+    Frame(0.1f);
+    Frame(0.05f);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(shown, 0);
+    Frames(3, 0.05f);
     EXPECT_EQ(shown, 1);
 }
 
-TEST_F(CoverTest, ShellWithoutAListenerStillCountsAndLetsItsGooseGo) {
-    game::LevelHooks::makeAnimationListener = nullptr;
-    ATEggshell* shell = Eggshell(2);
+TEST_F(CoverTest, ShellWithoutAClipPlayerStillCountsAndLetsItsGooseGo) {
+    GameObject* obj = Make("Assets/3dModel/ATEggshell.json");
+    engine::DestroyImmediate(obj->transform().GetChild(0)->gameObject()->GetComponent<engine::ClipAnimation>());
+    auto* shell = obj->GetComponent<ATEggshell>();
+    shell->Init(2);
     shell->UpdateState();
     shell->UpdateState();
     EXPECT_TRUE(shell->CanClick());
+    LetClipsEnd();
     EXPECT_FALSE(shell->IsRemoved());
 }
 
-TEST_F(CoverTest, SwitchFlipsWithEveryGoose) {
+TEST_F(CoverTest, SwitchFlipsWithEveryGooseAndRestsInItsStand) {
     ATSwitch* sw = Switch(1);
-    auto* listener = ListenerOf(sw);
-    ASSERT_NE(listener, nullptr);
     EXPECT_FALSE(sw->CanClick());
-    EXPECT_EQ(listener->Names(), (std::vector<std::string>{"Change1"}));
-    listener->Finish();
-    EXPECT_EQ(listener->plays.back().name, "Stand2");
-    EXPECT_TRUE(listener->plays.back().loop);
+    EXPECT_EQ(Playing(sw), "Change1");
+    LetClipsEnd();
+    EXPECT_EQ(Playing(sw), "Stand2");
 
     sw->UpdateState();
     EXPECT_TRUE(sw->CanClick());
-    EXPECT_EQ(listener->plays.back().name, "Change2");
-    listener->Finish();
-    EXPECT_EQ(listener->plays.back().name, "Stand1");
+    EXPECT_EQ(Playing(sw), "Change2");
+    LetClipsEnd();
+    EXPECT_EQ(Playing(sw), "Stand1");
 
     sw->UpdateState();
     EXPECT_FALSE(sw->CanClick());
@@ -139,11 +147,12 @@ TEST_F(CoverTest, SwitchFlipsWithEveryGoose) {
 
     ATSwitch* open = Switch(0);
     EXPECT_TRUE(open->CanClick());
-    EXPECT_EQ(ListenerOf(open)->plays.back().name, "Stand1");
-    EXPECT_TRUE(ListenerOf(open)->plays.back().loop);
+    EXPECT_EQ(Playing(open), "Stand1");
+    LetClipsEnd();
+    EXPECT_EQ(Playing(open), "Stand1");
 }
 
-TEST_F(CoverTest, RemovedSwitchIsGone) {
+TEST_F(CoverTest, RemovedCoverIsGone) {
     ATSwitch* sw = Switch(1);
     engine::Ref<GameObject> ref(sw->gameObject());
     sw->Remove();

@@ -196,25 +196,12 @@ TEST_F(LevelStateTest, ChallengeLevelWonWithLevelsLeftBuildsTheNextInPlace) {
 
     // The last level of the run: the day is won.
     game::LevelHooks::challengeLevelsLeft = [] { return false; };
-    int won = 0;
-    game::LevelHooks::challengeLevelWin = [&] { ++won; };
     Start({}, true, PlayMode::Challenge);
     Level().RemoveMovable(Goose(3, 3, 0.f));
-    EXPECT_EQ(won, 1);
     EXPECT_EQ(Level().GameState(), 1);
+    EXPECT_TRUE(Level().IsPause());
     Frames(20, 0.05f);
     EXPECT_EQ(views, (std::vector<std::string>{"ChallengeSucDialog"}));
-}
-
-TEST_F(LevelStateTest, FailingAChallengeBreaksTheStreak) {
-    int broken = 0;
-    game::LevelHooks::breakChallengeWin = [&] { ++broken; };
-    Start();
-    Level().setGameState(2);
-    EXPECT_EQ(broken, 0);
-    Start({}, true, PlayMode::Challenge);
-    Level().setGameState(2);
-    EXPECT_EQ(broken, 1);
 }
 
 TEST_F(LevelStateTest, StuckTestNeedsTwoBlockedGeese) {
