@@ -3,25 +3,43 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tasks/DelayedCall.h"
+#include "game/foundation/pool/PoolManager.h"
+#include "game/foundation/sound/SoundManager.h"
+#include "game/foundation/view/ResourceManager.h"
+#include "game/foundation/view/UIManager.h"
 
 namespace game {
 
 void LevelHooks::PlaySfx(const std::string& path, float volume) {
-    if (playSfx) playSfx(path, volume);
+    if (playSfx)
+        playSfx(path, volume);
+    else if (SoundManager* sound = SoundManager::Ins())
+        sound->PlaySfx(path, volume);
 }
 void LevelHooks::Vibrate(int32_t type) {
-    if (vibrate) vibrate(type);
+    if (vibrate)
+        vibrate(type);
+    else if (SoundManager* sound = SoundManager::Ins())
+        sound->vibrate(type);
 }
 void LevelHooks::ShowMsg(const std::string& text) {
-    if (showMsg) showMsg(text);
+    if (showMsg)
+        showMsg(text);
+    else if (UIManager* ui = UIManager::Instance())
+        ui->ShowMsg(text, false);
 }
 void LevelHooks::OpenView(const std::string& name, int32_t layer, bool closeOther, const std::any& param) {
-    if (openView) openView(name, layer, closeOther, param);
+    if (openView)
+        openView(name, layer, closeOther, param);
+    else if (UIManager* ui = UIManager::Instance())
+        ui->OpenView(name, layer, closeOther, nullptr, param);
 }
 void LevelHooks::ReturnObject(const std::string& tag, engine::GameObject* obj) {
     if (!obj) return;
     if (returnObject)
         returnObject(tag, obj);
+    else if (PoolManager* pool = PoolManager::Instance())
+        pool->ReturnObject(tag, obj);
     else
         engine::Destroy(obj);
 }
@@ -29,7 +47,7 @@ void LevelHooks::LoadScene(const std::string& name) {
     if (loadScene)
         loadScene(name);
     else
-        engine::Log::Warning("LevelHooks: no scene loader for " + name);
+        ResourceManager::LoadScene(name);
 }
 void LevelHooks::ShowVertigoEff(engine::GameObject* parent, float zOffset) {
     if (showVertigoEff) showVertigoEff(parent, zOffset);

@@ -6,17 +6,16 @@
 #include <memory>
 #include <string>
 
-
 namespace engine {
 class GameObject;
 }  // namespace engine
 
 namespace game {
 
-// Calls from level play into services built elsewhere (sound, views, pool, effects, the challenge run,
-// analytics, the level controller). Each service
-// installs its handler once; until then each call does the safe thing noted and each read answers the
-// neutral value noted. Engine::Reset leaves them installed; Clear removes them (tests).
+// Calls from level play into the services around it. Sound, vibration, toasts, views, the pool and scene
+// loading go to their managers unless a handler is installed (tests record them). Effects, the challenge
+// run, analytics and the level controller install their handlers once they exist; until then each call
+// does the safe thing noted and each read answers the neutral value noted. Clear removes every handler.
 struct LevelHooks {
     // Sound and vibration: a sound by name at a volume; vibration of a kind (1 short).
     static inline std::function<void(const std::string&, float)> playSfx;
@@ -24,9 +23,9 @@ struct LevelHooks {
     // Views: a toast without sound; a view by name on a layer (2 the dialogs), closing the others or not.
     static inline std::function<void(const std::string&)> showMsg;
     static inline std::function<void(const std::string&, int32_t, bool, const std::any&)> openView;
-    // Pool: gives an object back under its tag (none installed: the object is destroyed).
+    // Pool: gives an object back under its tag (no pool in the scene: the object is destroyed).
     static inline std::function<void(const std::string&, engine::GameObject*)> returnObject;
-    // Scenes by name (none installed: logged).
+    // Scenes by name.
     static inline std::function<void(const std::string&)> loadScene;
     // Effects on board objects. The trail effect hands its object to the callback; the flying saucer calls
     // its callback when it has carried the goose away (none installed: on the next tween update).
