@@ -35,9 +35,10 @@ void PoolManager::Awake() {
     if (Registered()) return;
     Registered() = this;
     engine::DontDestroyOnLoad(transform().root()->gameObject());
-    unloadToken_ = engine::World::Get().AddSceneUnloadedListener([self = Ref<PoolManager>(this)](const std::string&) {
-        if (self) self->RepairPools();
-    });
+    unloadToken_ =
+        engine::World::Get().AddSceneUnloadedListener([self = Ref<PoolManager>(this)](const std::string&) {
+            if (self) self->RepairPools();
+        });
 }
 
 void PoolManager::OnDestroy() {
@@ -55,7 +56,8 @@ engine::Task<Ref<GameObject>> PoolManager::CheckPool(engine::Transform* parent, 
 }
 
 engine::Task<Ref<GameObject>> PoolManager::CheckPoolAsync(Ref<PoolManager> self, Ref<GameObject> parent,
-                                                          bool hasParent, std::string tag, std::string address) {
+                                                          bool hasParent, std::string tag,
+                                                          std::string address) {
     if (GameObject* obj = self ? self->GetObject(tag) : nullptr) {
         if (!hasParent)
             obj->transform().SetParent(nullptr, true);
@@ -173,7 +175,8 @@ engine::Task<int32_t> PoolManager::PrewarmAsync(Ref<PoolManager> self, std::stri
         co_await engine::NextFrame();
         if (!self) co_return created;
     }
-    engine::Log::Info(engine::FormatText("对象池 '{0}' 异步预热完成，创建了 {1} 个对象", {tag, std::to_string(created)}));
+    engine::Log::Info(
+        engine::FormatText("对象池 '{0}' 异步预热完成，创建了 {1} 个对象", {tag, std::to_string(created)}));
     if (onComplete) onComplete(created);
     co_return created;
 }
@@ -184,7 +187,8 @@ void PoolManager::SetPools(const std::vector<Pool>& list) {
     if (!list.empty()) pools = list;
 }
 
-void PoolManager::AddPool(const std::string& tag, std::shared_ptr<engine::Template> prefab, int32_t initialSize) {
+void PoolManager::AddPool(const std::string& tag, std::shared_ptr<engine::Template> prefab,
+                          int32_t initialSize) {
     if (poolDictionary.count(tag)) {
         if (Pool* def = FindPool(tag))
             def->prefab = std::move(prefab);

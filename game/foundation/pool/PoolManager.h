@@ -25,7 +25,7 @@ namespace game {
 //   ...
 //   PoolManager::Instance()->ReturnObject(gold->name(), gold);
 class PoolManager : public engine::Component {
-public:
+  public:
     static inline const std::string Tag_WinRankItem = "WinRankItem";
 
     using CountCallback = std::function<void(int32_t)>;
@@ -61,7 +61,8 @@ public:
     void InitializePools();
     void ClearPools();
 
-    // The scene-unload repair: drops destroyed idle objects, resets sound ones, rebuilds or drops broken ones.
+    // The scene-unload repair: drops destroyed idle objects, resets sound ones, rebuilds or drops broken
+    // ones.
     void RepairPools();
     // Whether the object exists with every component it had when it went idle.
     bool CheckObjectIntegrity(engine::GameObject* obj) const;
@@ -70,15 +71,14 @@ public:
     // Idle objects of the tag.
     size_t IdleCount(const std::string& tag) const;
 
-protected:
+  protected:
     void Awake() override;
     void OnDestroy() override;
 
-private:
-    static engine::Task<engine::Ref<engine::GameObject>> CheckPoolAsync(engine::Ref<PoolManager> self,
-                                                                        engine::Ref<engine::GameObject> parent,
-                                                                        bool hasParent, std::string tag,
-                                                                        std::string address);
+  private:
+    static engine::Task<engine::Ref<engine::GameObject>> CheckPoolAsync(
+        engine::Ref<PoolManager> self, engine::Ref<engine::GameObject> parent, bool hasParent,
+        std::string tag, std::string address);
     static engine::Task<int32_t> PrewarmAsync(engine::Ref<PoolManager> self, std::string tag, int32_t count,
                                               std::string address, CountCallback onComplete);
     const Pool* FindPool(const std::string& tag) const;

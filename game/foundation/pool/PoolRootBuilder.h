@@ -8,7 +8,7 @@ class PoolManager;
 // placement (the origin) is where reused objects stand before callers place them. Answers the registered
 // pool (an earlier one, if there was).
 class PoolRootBuilder {
-public:
+  public:
     static PoolManager* Build();
 };
 

@@ -35,7 +35,8 @@ void BaseView::ReadFields(const engine::FieldReader& f) {
 }
 
 void BaseView::LogParameterMismatch(const char* stored, const char* wanted) const {
-    engine::Log::Error(engine::FormatText("{0}: 参数类型不符, 存的是 {1}, 要的是 {2}", {name(), stored, wanted}));
+    engine::Log::Error(
+        engine::FormatText("{0}: 参数类型不符, 存的是 {1}, 要的是 {2}", {name(), stored, wanted}));
 }
 
 VANDRA_REGISTER_COMPONENT(BaseView, "BaseView")

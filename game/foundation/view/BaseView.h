@@ -43,12 +43,15 @@ namespace game {
 //        private:
 //          engine::Ref<engine::ui::Button> btnClose;
 //      };
-//      VANDRA_REGISTER_COMPONENT(SetDialog, "SetDialog")   // in SetDialog.cpp
+//      VANDRA_REGISTER_COMPONENT(SetDialog, "SetDialog")   // in SetDialog.cpp, inside namespace game
 // 3. Open it: UIManager::Instance()->OpenView("SetDialog", 2, false, nullptr, std::any(), false).
+//    Openers start it and go on; a coroutine that awaits it names the task first
+//    (auto opening = ui->OpenView(...); auto view = co_await opening;): GCC 12 destroys the temporaries
+//    of a co_await expression twice.
 //    Close it with UIManager::CloseView("SetDialog", false) (kept inactive with its state and reused by the
 //    next opening) or hide() (destroyed; the next opening makes a fresh copy).
 class BaseView : public engine::Component {
-public:
+  public:
     // Play the pop-in when shown.
     bool isShowAni = true;
     // The part of the view the pop-in scales.
@@ -75,7 +78,7 @@ public:
 
     static inline const std::string kGameClubDialog = "GameClubDialog";
 
-private:
+  private:
     void LogParameterMismatch(const char* stored, const char* wanted) const;
     engine::SequencePtr popIn_;
 };

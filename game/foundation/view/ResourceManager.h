@@ -25,7 +25,7 @@ namespace game {
 // Name a task before awaiting it, as above: GCC 12 destroys the temporaries of a co_await expression
 // (arguments converted to std::string or std::function included) twice.
 class ResourceManager {
-public:
+  public:
     // The engine's template and scene files are JSON.
     static inline const std::string kTemplateExt = ".json";
     static inline const std::string kSceneExt = ".json";
@@ -100,8 +100,8 @@ public:
                 if (callback) callback(handle.result());
                 co_return handle.result();
             }
-            engine::Log::Error(
-                engine::FormatText("加载资源失败: {0}, 状态: {1}", {path, engine::ToString(handle.status())}));
+            engine::Log::Error(engine::FormatText("加载资源失败: {0}, 状态: {1}",
+                                                  {path, engine::ToString(handle.status())}));
         } catch (const std::exception& e) {
             // There is no stack to show in C++; the trace line names where it happened.
             engine::Log::Error("加载资源时发生异常: " + path + ", 错误: " + e.what() + "\n" +
@@ -115,7 +115,7 @@ public:
     // Addresses with a successful first load.
     static size_t LoadedCount();
 
-private:
+  private:
     static void Remember(const std::string& assetPath, std::any handle);
 };
 

@@ -18,9 +18,11 @@ void TipUI::onShow(std::any params) {
     engine::GameObject* self = gameObject();
     self->transform().setLocalScale(engine::Vec3(1.f));
     engine::Tweens::KillAll(self);
-    engine::Tweens::Scale(self, 0.f, 0.2f)->SetDelay(1.f)->OnComplete([ref = engine::Ref<engine::GameObject>(self)] {
-        if (ref) ref->SetActive(false);
-    });
+    engine::Tweens::Scale(self, 0.f, 0.2f)
+        ->SetDelay(1.f)
+        ->OnComplete([ref = engine::Ref<engine::GameObject>(self)] {
+            if (ref) ref->SetActive(false);
+        });
 }
 
 void TipUI::ReadFields(const engine::FieldReader& f) {

@@ -10,7 +10,7 @@ namespace game {
 // The toast: shows its text, waits a second, shrinks away in 0.2 s and deactivates itself, which frees it
 // for the next toast. It never goes through hide().
 class TipUI : public BaseView {
-public:
+  public:
     // The toast's label.
     engine::Ref<engine::ui::Text> lblDesc;
 

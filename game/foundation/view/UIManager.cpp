@@ -60,19 +60,27 @@ void UIManager::OnDestroy() {
 }
 
 void UIManager::ReadFields(const engine::FieldReader& f) {
-    for (auto [key, field] : std::array<std::pair<const char*, Ref<GameObject>*>, 6>{
-             {{"view", &view}, {"dialog", &dialog}, {"tips", &tips}, {"top", &top}, {"maskBg", &maskBg},
-              {"canvas", &canvas}}})
+    for (auto [key, field] : std::array<std::pair<const char*, Ref<GameObject>*>, 6>{{{"view", &view},
+                                                                                      {"dialog", &dialog},
+                                                                                      {"tips", &tips},
+                                                                                      {"top", &top},
+                                                                                      {"maskBg", &maskBg},
+                                                                                      {"canvas", &canvas}}})
         if (f.Has(key)) *field = f.Object(key);
 }
 
 GameObject* UIManager::LayerNode(int layer) const {
     switch (layer) {
-        case ViewLayer::view: return view.get();
-        case ViewLayer::dialog: return dialog.get();
-        case ViewLayer::tips: return tips.get();
-        case ViewLayer::top: return top.get();
-        default: return nullptr;
+        case ViewLayer::view:
+            return view.get();
+        case ViewLayer::dialog:
+            return dialog.get();
+        case ViewLayer::tips:
+            return tips.get();
+        case ViewLayer::top:
+            return top.get();
+        default:
+            return nullptr;
     }
 }
 
@@ -93,12 +101,14 @@ GameObject* UIManager::FindReusable(GameObject* container, const std::string& na
 }
 
 engine::Task<Ref<GameObject>> UIManager::OpenViewAsync(Ref<UIManager> self, std::string name, int layer,
-                                                       bool closeOther, ViewCallback callback, std::any parameters,
-                                                       bool onlyOne) {
-    if (layer != ViewLayer::dialog && layer != ViewLayer::tips && layer != ViewLayer::top) self->ShowLoading();
+                                                       bool closeOther, ViewCallback callback,
+                                                       std::any parameters, bool onlyOne) {
+    if (layer != ViewLayer::dialog && layer != ViewLayer::tips && layer != ViewLayer::top)
+        self->ShowLoading();
     Ref<GameObject> container = self->LayerNode(layer);
     if (!container) {
-        engine::Log::Error(engine::FormatText("打开界面失败: {0}, 没有第 {1} 层", {name, std::to_string(layer)}));
+        engine::Log::Error(
+            engine::FormatText("打开界面失败: {0}, 没有第 {1} 层", {name, std::to_string(layer)}));
         co_return engine::Failure{"no layer " + std::to_string(layer)};
     }
     if (closeOther) {
@@ -143,8 +153,8 @@ engine::Task<std::shared_ptr<engine::Template>> UIManager::LoadViewAsync(std::st
             if (callback) callback(handle.result());
             co_return handle.result();
         }
-        engine::Log::Error(
-            engine::FormatText("加载预制体失败: {0}, 状态: {1}", {viewName, engine::ToString(handle.status())}));
+        engine::Log::Error(engine::FormatText("加载预制体失败: {0}, 状态: {1}",
+                                              {viewName, engine::ToString(handle.status())}));
     } catch (const std::exception& e) {
         // There is no stack to show in C++; the trace line names where it happened.
         engine::Log::Error("加载预制体时发生异常: " + viewName + ", 错误: " + e.what() + "\n" +

@@ -23,7 +23,7 @@ namespace game {
 //   UIManager::Instance()->ShowMsg("挑战币不足");
 //   UIManager::Instance()->CloseView("SetDialog");
 class UIManager : public engine::Component {
-public:
+  public:
     using ViewCallback = std::function<void(engine::GameObject*)>;
     using TemplateCallback = std::function<void(const std::shared_ptr<engine::Template>&)>;
     using SceneCallback = std::function<void(const engine::LoadedScene&)>;
@@ -52,7 +52,8 @@ public:
     // window, hands it to callback, then calls its BaseView::onShow(parameters). Completes with the view
     // object; fails (nothing shown, no callback) when the template does not load.
     engine::Task<engine::Ref<engine::GameObject>> OpenView(const std::string& name, int layer,
-                                                           bool closeOther = false, ViewCallback callback = nullptr,
+                                                           bool closeOther = false,
+                                                           ViewCallback callback = nullptr,
                                                            std::any parameters = {}, bool onlyOne = false);
     // Hides (or, with destroy, destroys) every view on the four layers named by the part of name before its
     // first "_".
@@ -87,19 +88,20 @@ public:
 
     void ReadFields(const engine::FieldReader& f) override;
 
-protected:
+  protected:
     void Awake() override;
     void OnDestroy() override;
 
-private:
-    static engine::Task<engine::Ref<engine::GameObject>> OpenViewAsync(engine::Ref<UIManager> self, std::string name,
-                                                                       int layer, bool closeOther,
-                                                                       ViewCallback callback, std::any parameters,
-                                                                       bool onlyOne);
+  private:
+    static engine::Task<engine::Ref<engine::GameObject>> OpenViewAsync(engine::Ref<UIManager> self,
+                                                                       std::string name, int layer,
+                                                                       bool closeOther, ViewCallback callback,
+                                                                       std::any parameters, bool onlyOne);
     static engine::Task<std::shared_ptr<engine::Template>> LoadViewAsync(std::string viewName,
                                                                          TemplateCallback callback);
     static engine::Task<void> PreloadAsync(std::vector<std::string> names);
-    engine::GameObject* FindReusable(engine::GameObject* container, const std::string& name, bool onlyOne) const;
+    engine::GameObject* FindReusable(engine::GameObject* container, const std::string& name,
+                                     bool onlyOne) const;
 };
 
 }  // namespace game

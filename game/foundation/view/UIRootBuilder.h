@@ -16,7 +16,7 @@ class UIManager;
 //     maskBg               full-screen input mask above everything, off until OutControl(true)
 // Start-up places it in the start scene; it answers the manager (the registered one, if one already was).
 class UIRootBuilder {
-public:
+  public:
     static constexpr int kUiLayer = 5;
 
     static UIManager* Build();

@@ -12,7 +12,7 @@ using engine::GameObject;
 using engine::Ref;
 
 class PoolRepairTest : public PoolTest {
-protected:
+  protected:
     void SetUp() override {
         PoolTest::SetUp();
         engine::SceneLoader::RegisterScene("Game", [] { GameObject::Create("Board"); });

@@ -4,9 +4,11 @@
 
 #include "PoolTestFixture.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/Rigidbody2D.h"
 
 namespace {
 
@@ -21,7 +23,8 @@ TEST_F(PoolTest, AFirstTakeLoadsTheTemplateAndNamesTheCopyWithTheTag) {
     EXPECT_EQ(goose->name(), "animal_2001");
     EXPECT_EQ(goose->parentObject(), level.get());
     EXPECT_TRUE(goose->activeSelf());
-    EXPECT_TRUE(Near(goose->transform().localPosition(), Vec3(0.f, 0.5f, 0.f)));  // the template's local placement
+    EXPECT_TRUE(
+        Near(goose->transform().localPosition(), Vec3(0.f, 0.5f, 0.f)));  // the template's local placement
     EXPECT_EQ(pool->IdleCount("animal_2001"), 0u);
 }
 
@@ -71,6 +74,25 @@ TEST_F(PoolTest, ATakenObjectIsResetUnderThePoolThenMovedKeepingItsWorldPlacemen
     EXPECT_EQ(animator->currentState(), "Idle");
 }
 
+TEST_F(PoolTest, ResetStillsFlatBodiesAndClearsTheStarsAnimationTracks) {
+    for (const char* tag : {"xingxing", "other"}) {
+        GameObject* obj = GameObject::Create(tag);
+        auto* body = obj->AddComponent<engine::Rigidbody2D>();
+        body->velocity = engine::Vec2(3.f);
+        body->angularVelocity = 2.f;
+        auto* skeleton = obj->AddComponent<engine::SkeletonAnimation>();
+        skeleton->AddAnimation("animation", 1.f);
+        skeleton->SetAnimation(0, "animation", true);
+        pool->ReturnObject(tag, obj);
+        ASSERT_EQ(pool->GetObject(tag), obj);
+        EXPECT_EQ(body->velocity, engine::Vec2(0.f));
+        EXPECT_EQ(body->angularVelocity, 0.f);
+        EXPECT_TRUE(body->isKinematic);
+        // Only the star effect's tracks are cleared.
+        EXPECT_EQ(skeleton->GetCurrent(0) == nullptr, std::string(tag) == "xingxing") << tag;
+    }
+}
+
 TEST_F(PoolTest, ASecondReturnOfAnIdleObjectIsIgnored) {
     GameObject* goose = TakeGoose();
     pool->ReturnObject("animal_2001", goose);
@@ -103,7 +125,8 @@ TEST_F(PoolTest, AFailedCreationLogsAndAnswersNoneWithoutFailingTheCaller) {
     ASSERT_TRUE(task.IsSucceeded());
     EXPECT_FALSE(task.value());
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "加载资源失败: 3dModel/ghost.json, 状态: Failed"));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "对象池 'ghost' 创建对象失败, 模板未加载: 3dModel/ghost.json"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "对象池 'ghost' 创建对象失败, 模板未加载: 3dModel/ghost.json"));
     EXPECT_EQ(level->transform().childCount(), 0);
 }
 

@@ -15,7 +15,7 @@
 // A fresh world with the pool's persistent object, a scene object "Level" to take objects under, and the
 // asset root in a private folder holding a goose model and an effect.
 class PoolTest : public WorldTest {
-protected:
+  protected:
     void SetUp() override {
         WorldTest::SetUp();
         std::string pattern = (std::filesystem::temp_directory_path() / "vandra-pool-XXXXXX").string();
@@ -43,7 +43,8 @@ protected:
     }
 
     // Takes under parent (Level when none) and runs frames until the take completes.
-    engine::GameObject* Take(const std::string& tag, const std::string& address, engine::GameObject* parent = nullptr) {
+    engine::GameObject* Take(const std::string& tag, const std::string& address,
+                             engine::GameObject* parent = nullptr) {
         auto task = pool->CheckPool(&(parent ? parent : level.get())->transform(), tag, address);
         for (int i = 0; i < 8 && !task.IsDone(); ++i) Frame();
         EXPECT_TRUE(task.IsSucceeded());

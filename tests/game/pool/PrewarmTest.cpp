@@ -8,7 +8,7 @@ namespace {
 using engine::GameObject;
 
 class PrewarmTest : public PoolTest {
-protected:
+  protected:
     void SetUp() override {
         PoolTest::SetUp();
         Write("Assets/uiPrefab/WinRankItem.json", R"({"name": "WinRankItem"})");
@@ -50,7 +50,8 @@ TEST_F(PrewarmTest, ATagWhoseListAlreadyHoldsObjectsIsMarkedAndAnswersItsSize) {
         pool->ReturnObject("nongchang", obj);
     }
     int heard = -1;
-    auto task = pool->PrewarmPoolAsync("nongchang", 1, "3dScene/nongchang.json", [&](int32_t n) { heard = n; });
+    auto task =
+        pool->PrewarmPoolAsync("nongchang", 1, "3dScene/nongchang.json", [&](int32_t n) { heard = n; });
     Frame();
     EXPECT_EQ(task.value(), 3);
     EXPECT_EQ(heard, -1);

@@ -135,14 +135,15 @@ TEST_F(ViewTest, CallbackRunsBeforeOnShowAndHearsTheObject) {
 TEST_F(ViewTest, AMissingTemplateFailsTheOpeningWithItsLogLineAndNothingElse) {
     engine::LogCapture log;
     bool called = false;
-    auto task = manager->OpenView("NoSuchDialog", ViewLayer::dialog, false, [&](GameObject*) { called = true; });
+    auto task =
+        manager->OpenView("NoSuchDialog", ViewLayer::dialog, false, [&](GameObject*) { called = true; });
     Frames(5);
     ASSERT_TRUE(task.IsDone());
     EXPECT_TRUE(task.IsFailed());
     EXPECT_FALSE(called);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "加载预制体失败: NoSuchDialog, 状态: Failed"));
-    EXPECT_TRUE(
-        log.Contains(engine::LogLevel::Error, "加载资源失败: Assets/uiPrefab/NoSuchDialog.json, Status: Failed"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "加载资源失败: Assets/uiPrefab/NoSuchDialog.json, Status: Failed"));
     EXPECT_EQ(manager->dialog->transform().childCount(), 0);
 }
 

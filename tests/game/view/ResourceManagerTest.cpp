@@ -15,7 +15,7 @@ using engine::Template;
 using game::ResourceManager;
 
 class ResourceTest : public ViewTest {
-protected:
+  protected:
     void SetUp() override {
         ViewTest::SetUp();
         Write("Assets/3dEffect/Gold.json", R"({"name": "Gold"})");
@@ -37,7 +37,8 @@ TEST_F(ResourceTest, ARepeatLoadAnswersTheHeldAssetAndKeepsOneEntry) {
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(ResourceManager::IsLoaded(address));
 
-    auto handle = ResourceManager::LoadAsset<Template>(address, [&](const std::shared_ptr<Template>& t) { second = t; });
+    auto handle = ResourceManager::LoadAsset<Template>(
+        address, [&](const std::shared_ptr<Template>& t) { second = t; });
     Frame();
     EXPECT_TRUE(handle.isDone());
     EXPECT_EQ(second, first);
@@ -89,8 +90,8 @@ TEST_F(ResourceTest, AFailingResultCallbackIsLoggedAndFailFollows) {
 
 TEST_F(ResourceTest, AsyncLoadResPrefixesAssetsAndCompletesWithTheAsset) {
     std::shared_ptr<Template> heard;
-    auto task = ResourceManager::AsyncLoadRes<Template>("3dEffect/Gold.json",
-                                                       [&](const std::shared_ptr<Template>& t) { heard = t; });
+    auto task = ResourceManager::AsyncLoadRes<Template>(
+        "3dEffect/Gold.json", [&](const std::shared_ptr<Template>& t) { heard = t; });
     Frames(3);
     ASSERT_TRUE(task.IsSucceeded());
     ASSERT_NE(task.value(), nullptr);
@@ -102,7 +103,8 @@ TEST_F(ResourceTest, AsyncLoadResPrefixesAssetsAndCompletesWithTheAsset) {
 TEST_F(ResourceTest, AsyncLoadResOfAMissingPathCompletesWithNoneAfterTwoLines) {
     engine::LogCapture log;
     bool called = false;
-    auto task = ResourceManager::AsyncLoadRes<Template>("3dEffect/None.json", [&](const auto&) { called = true; });
+    auto task =
+        ResourceManager::AsyncLoadRes<Template>("3dEffect/None.json", [&](const auto&) { called = true; });
     Frames(3);
     ASSERT_TRUE(task.IsSucceeded());  // it answers none, it does not fail
     EXPECT_EQ(task.value(), nullptr);
@@ -114,19 +116,20 @@ TEST_F(ResourceTest, AsyncLoadResOfAMissingPathCompletesWithNoneAfterTwoLines) {
 TEST_F(ResourceTest, AFailingAsyncCallbackIsLoggedAndAnswersNone) {
     engine::LogCapture log;
     auto task = ResourceManager::AsyncLoadRes<Template>("3dEffect/Gold.json",
-                                                       [](const auto&) { throw std::runtime_error("bad"); });
+                                                        [](const auto&) { throw std::runtime_error("bad"); });
     Frames(3);
     ASSERT_TRUE(task.IsSucceeded());
     EXPECT_EQ(task.value(), nullptr);
-    EXPECT_TRUE(log.Contains(LogLevel::Error,
-                             "加载资源时发生异常: 3dEffect/Gold.json, 错误: bad\nat ResourceManager.AsyncLoadRes"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error,
+                     "加载资源时发生异常: 3dEffect/Gold.json, 错误: bad\nat ResourceManager.AsyncLoadRes"));
 }
 
 TEST_F(ResourceTest, OtherKindsLoadByTheirAddresses) {
     Write("Assets/Config/level.json", R"({"level": {}})");
     std::shared_ptr<engine::TextAsset> text;
-    ResourceManager::LoadAsset<engine::TextAsset>("Assets/Config/level.json",
-                                                  [&](const std::shared_ptr<engine::TextAsset>& t) { text = t; });
+    ResourceManager::LoadAsset<engine::TextAsset>(
+        "Assets/Config/level.json", [&](const std::shared_ptr<engine::TextAsset>& t) { text = t; });
     Frame();
     EXPECT_NE(text, nullptr);
 }

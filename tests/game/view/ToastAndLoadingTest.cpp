@@ -12,7 +12,9 @@ namespace {
 using engine::GameObject;
 using game::ViewLayer;
 
-std::vector<GameObject*> Toasts(game::UIManager* m) { return ViewTest::ChildrenNamed(m->tips.get(), "TipUI"); }
+std::vector<GameObject*> Toasts(game::UIManager* m) {
+    return ViewTest::ChildrenNamed(m->tips.get(), "TipUI");
+}
 
 std::string Label(GameObject* toast) { return toast->GetComponent<game::TipUI>()->lblDesc->text(); }
 
@@ -71,7 +73,7 @@ TEST_F(ViewTest, ReshowingAShrinkingToastRestartsItsTimer) {
 }
 
 class LoadingTest : public ViewTest {
-protected:
+  protected:
     bool InitLoading() {
         auto task = manager->InitLoading();
         for (int i = 0; i < 5 && !task.IsDone(); ++i) Frame();
@@ -124,7 +126,10 @@ TEST_F(LoadingTest, HideLoadingBeforeTheWindowExistsHidesItAsSoonAsItArrives) {
 
 TEST_F(LoadingTest, ShippedTemplatesLookLikeTheGame) {
     ASSERT_TRUE(InitLoading());
-    auto* label = manager->loadWindow->transform().Find("bg/lblLoading")->gameObject()->GetComponent<engine::ui::Text>();
+    auto* label = manager->loadWindow->transform()
+                      .Find("bg/lblLoading")
+                      ->gameObject()
+                      ->GetComponent<engine::ui::Text>();
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(), "加载中...");
     manager->ShowMsg("x");
@@ -145,7 +150,8 @@ TEST_F(ViewTest, PreloadViewLoadsItsListInOrder) {
     std::vector<std::string> infos;
     for (const auto& line : log.lines())
         if (line.level == engine::LogLevel::Info) infos.push_back(line.text);
-    EXPECT_EQ(infos, (std::vector<std::string>{"闲时加载界面完毕:SetDialog", "闲时加载界面完毕:DayTaskDialog"}));
+    EXPECT_EQ(infos,
+              (std::vector<std::string>{"闲时加载界面完毕:SetDialog", "闲时加载界面完毕:DayTaskDialog"}));
     EXPECT_EQ(manager->dialog->transform().childCount(), 0);  // loaded, not shown
 }
 

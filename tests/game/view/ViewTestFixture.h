@@ -22,7 +22,7 @@
 
 // A dialog that counts its showings and keeps a piece of state the tests change.
 class ProbeView : public game::BaseView {
-public:
+  public:
     int shown = 0;
     int state = 0;
     std::vector<std::any> seen;
@@ -36,15 +36,17 @@ public:
 // The interface root on a fresh world, with the asset root in a private folder holding the shipped toast
 // and loading window and a few test dialogs.
 class ViewTest : public WorldTest {
-public:
-    static std::vector<engine::GameObject*> ChildrenNamed(engine::GameObject* parent, const std::string& name) {
+  public:
+    static std::vector<engine::GameObject*> ChildrenNamed(engine::GameObject* parent,
+                                                          const std::string& name) {
         std::vector<engine::GameObject*> out;
         for (auto* t : parent->transform().children())
-            if (t->gameObject()->name() == name && !t->gameObject()->destroyRequested()) out.push_back(t->gameObject());
+            if (t->gameObject()->name() == name && !t->gameObject()->destroyRequested())
+                out.push_back(t->gameObject());
         return out;
     }
 
-protected:
+  protected:
     void SetUp() override {
         WorldTest::SetUp();
         engine::Screen::SetSize(750, 1334);
@@ -52,17 +54,20 @@ protected:
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         root_ = pattern;
         engine::AssetManager::SetRoot(root_);
-        const std::filesystem::path shipped = std::filesystem::path(VANDRA_SOURCE_DIR) / "content/Assets/uiPrefab";
+        const std::filesystem::path shipped =
+            std::filesystem::path(VANDRA_SOURCE_DIR) / "content/Assets/uiPrefab";
         for (const char* name : {"TipUI.json", "LoadWindow.json"}) {
             std::filesystem::create_directories(root_ / "Assets/uiPrefab");
             std::filesystem::copy_file(shipped / name, root_ / "Assets/uiPrefab" / name);
         }
-        for (const char* name : {"SetDialog", "DayTaskDialog", "GameClubDialog", "FullView"}) WriteDialog(name);
+        for (const char* name : {"SetDialog", "DayTaskDialog", "GameClubDialog", "FullView"})
+            WriteDialog(name);
         manager = game::UIRootBuilder::Build();
-        game::EventMng::addEventListener(game::EventCode::EnableGameClubBtn,
-                                         game::EventListenerDelegate(this, "club", [this](const game::EventStruct& e) {
-                                             clubEvents.push_back(e.TargetOr(true) ? 1 : 0);
-                                         }));
+        game::EventMng::addEventListener(
+            game::EventCode::EnableGameClubBtn,
+            game::EventListenerDelegate(this, "club", [this](const game::EventStruct& e) {
+                clubEvents.push_back(e.TargetOr(true) ? 1 : 0);
+            }));
     }
     void TearDown() override {
         WorldTest::TearDown();
@@ -79,15 +84,17 @@ protected:
     // A dialog template: a full-screen root with a ProbeView and a panel "bg" that pops in.
     void WriteDialog(const std::string& name) {
         Write("Assets/uiPrefab/" + name + ".json",
-              R"({"name": ")" + name + R"(", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+              R"({"name": ")" + name +
+                  R"(", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
                   "components": [{"type": "ProbeView", "aniObj": "bg"}],
                   "children": [{"name": "bg", "rect": {"sizeDelta": [500, 400]},
                                 "components": [{"type": "Image", "color": "#FFF4DC"}]}]})");
     }
 
     // Starts an opening and runs frames until it completes (at most n).
-    engine::Task<engine::Ref<engine::GameObject>> Open(const std::string& name, int layer, std::any params = {},
-                                                       bool closeOther = false, bool onlyOne = false) {
+    engine::Task<engine::Ref<engine::GameObject>> Open(const std::string& name, int layer,
+                                                       std::any params = {}, bool closeOther = false,
+                                                       bool onlyOne = false) {
         auto task = manager->OpenView(name, layer, closeOther, nullptr, std::move(params), onlyOne);
         for (int i = 0; i < 8 && !task.IsDone(); ++i) Frame();
         return task;
