@@ -1,0 +1,69 @@
+#include <string>
+
+#include "engine/assets/Picture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/net/HttpClient.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/layout/RectTransform.h"
+#include "game/foundation/helper/GameHelper.h"
+#include "game/foundation/view/ResourceManager.h"
+
+namespace game {
+
+void GameHelper::LoadImage(engine::ui::Image* image, const std::string& path, bool nativeSize) {
+    if (!image || path.empty()) {
+        engine::Log::Error("Image or path is null");
+        return;
+    }
+    // No empty frame while the picture loads.
+    if (!image->hasSprite()) image->gameObject()->SetActive(false);
+    engine::Ref<engine::ui::Image> ref(image);
+    ResourceManager::LoadAsset<engine::Picture>(
+        path,
+        [ref, path, nativeSize](const std::shared_ptr<engine::Picture>& picture) {
+            engine::ui::Image* img = ref.get();
+            if (!img) return;
+            img->gameObject()->SetActive(true);
+            img->setSprite(path);
+            if (nativeSize && picture)
+                engine::ui::RectTransform::Of(img->gameObject())
+                    ->setSizeDelta({static_cast<float>(picture->width()), static_cast<float>(picture->height())});
+        },
+        [ref] {
+            engine::ui::Image* img = ref.get();
+            if (!img) return;
+            img->gameObject()->SetActive(true);
+            img->setSprite("");
+        });
+}
+
+void GameHelper::LoadAvatar(engine::ui::Image* image, const std::string& url) {
+    if (!image) return;
+    if (url.empty()) {
+        image->gameObject()->SetActive(false);
+        return;
+    }
+    engine::Ref<engine::ui::Image> ref(image);
+    engine::HttpClient::Get().Download(url, [ref, url](const engine::HttpResponse& response) {
+        engine::ui::Image* img = ref.get();
+        if (!img) return;
+        const bool ok = response.error.empty() && response.status >= 200 && response.status < 300 && !response.body.empty();
+        if (!ok) {
+            img->gameObject()->SetActive(false);
+            return;
+        }
+        // The whole downloaded picture, by its address.
+        img->setSprite(url);
+        img->gameObject()->SetActive(true);
+    });
+}
+
+void GameHelper::DestroyAllChild(engine::Transform* parent) {
+    if (!parent) return;
+    const auto children = parent->children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) engine::Destroy((*it)->gameObject());
+}
+
+}  // namespace game
