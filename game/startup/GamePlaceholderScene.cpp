@@ -11,6 +11,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/layout/Canvas.h"
 #include "engine/ui/layout/RectTransform.h"
+#include "game/foundation/view/UIManager.h"
 #include "game/player/model/UserModel.h"
 
 namespace game {
@@ -39,6 +40,8 @@ void GamePlaceholderScene::Build() {
     text->setFontSize(44);
     text->setColor(engine::Vec4(0.353f, 0.227f, 0.118f, 1.f));
     text->setText(engine::FormatText("第{0}关", {std::to_string(UserModel::Ins().level())}));
+    // A level scene hides the loading window once its screen is up.
+    if (UIManager* ui = UIManager::Instance()) ui->HideLoading();
     engine::Log::Info("关卡场景(占位)");
 }
 
