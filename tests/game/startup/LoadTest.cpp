@@ -76,8 +76,7 @@ TEST_F(StartupTest, BarCapsFollowTheLoadingWindowAndTheScene) {
 TEST_F(StartupTest, BarRisesAtFifteenHundredthsPerSecondAndStopsAtItsCap) {
     // Without an interface manager the window step fails at once; the record then waits for a scene that
     // never loads (both stand-ins gone), so the bar can be watched against its 0.9 cap.
-    engine::SceneLoader::UnregisterScene("Home");
-    engine::SceneLoader::UnregisterScene("Game");
+    WithoutScenes();
     Load* load = MakeLoad(false);
     Frame(1.f);
     EXPECT_FLOAT_EQ(load->progress(), 0.15f);
@@ -90,8 +89,7 @@ TEST_F(StartupTest, BarRisesAtFifteenHundredthsPerSecondAndStopsAtItsCap) {
 }
 
 TEST_F(StartupTest, LoadingLabelDotsChangeEveryTwentyFrames) {
-    engine::SceneLoader::UnregisterScene("Home");
-    engine::SceneLoader::UnregisterScene("Game");
+    WithoutScenes();
     Load* load = MakeLoad(false);
     std::vector<std::string> seen;
     for (int frame = 1; frame <= 130; ++frame) {
@@ -127,7 +125,7 @@ TEST_F(StartupTest, ABrokenRecordShowsTheErrorAndGoesHome) {
 
 TEST_F(StartupTest, AMissingLoadingWindowIsReportedAndStartUpGoesOn) {
     // An asset root without the window's template.
-    engine::AssetManager::SetRoot(std::filesystem::temp_directory_path() / "vandra_no_assets_here");
+    WithoutSceneFiles();
     Load* load = MakeLoad();
     EXPECT_GT(RunUntilLoaded(load), 0);
     EXPECT_EQ(Scene(), "Game");
@@ -137,6 +135,7 @@ TEST_F(StartupTest, AMissingLoadingWindowIsReportedAndStartUpGoesOn) {
 }
 
 TEST_F(StartupTest, AFailedFirstSceneFallsBackToHome) {
+    WithoutSceneFiles();
     engine::SceneLoader::UnregisterScene("Game");
     Load* load = MakeLoad();
     EXPECT_GT(RunUntilLoaded(load), 0);
@@ -146,8 +145,7 @@ TEST_F(StartupTest, AFailedFirstSceneFallsBackToHome) {
 }
 
 TEST_F(StartupTest, WhenNoSceneLoadsTheErrorStaysUp) {
-    engine::SceneLoader::UnregisterScene("Game");
-    engine::SceneLoader::UnregisterScene("Home");
+    WithoutScenes();
     Load* load = MakeLoad();
     EXPECT_EQ(RunUntilLoaded(load, 40), -1);
     EXPECT_EQ(load->errorText(), "加载本地配置失败");

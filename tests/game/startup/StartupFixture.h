@@ -88,6 +88,17 @@ protected:
         for (const char* name : {"Home", "Game"}) RegisterStandIn(name);
     }
 
+    // An asset root without scene files, so only the registered scenes exist.
+    static void WithoutSceneFiles() {
+        engine::AssetManager::SetRoot(std::filesystem::temp_directory_path() / "vandra_no_assets_here");
+    }
+    // Neither "Home" nor "Game" can load.
+    static void WithoutScenes() {
+        WithoutSceneFiles();
+        engine::SceneLoader::UnregisterScene("Home");
+        engine::SceneLoader::UnregisterScene("Game");
+    }
+
     std::string Scene() const { return engine::World::Get().activeSceneName(); }
 
     std::shared_ptr<engine::MemoryPreferences> prefs;
