@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/assets/AssetManager.h"
+#include "engine/assets/SceneLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -22,6 +23,7 @@
 #include "engine/input/Input.h"
 #include "engine/storage/FilePreferences.h"
 #include "engine/ui/tree/UiDump.h"
+#include "game/startup/StartScene.h"
 
 namespace app {
 namespace {
@@ -186,7 +188,9 @@ int GameApp::Run() {
         if (logSink_) engine::Log::RemoveSink(logSink_);
         return 2;
     }
-    engine::World::Get().SetActiveSceneName("Start");
+    // The game begins in its start scene: the persistent services and the loading screen.
+    game::StartScene::Register();
+    engine::SceneLoader::LoadSceneAsync(game::StartScene::kName);
     RunFrames();
     bool ok = WriteOutputs();
     engine::Renderer::SetCurrent(nullptr);
