@@ -25,6 +25,11 @@
 
 namespace game {
 
+// ==== daily-challenge model seam (kept by the challenge module) ====
+class ConfigChallengeAward;
+class ConfigPublic;
+// ==== end of daily-challenge model seam ====
+
 // The one player record: every player value that survives a restart plus a few that live for the run.
 // Loaded once at start-up by InitData from the whole local store; every later change is written through
 // at once under "user_" + the field name without its leading underscore. Main thread only.
@@ -263,6 +268,25 @@ public:
     void ChallengeShopBuy(const ConfigShop& cfgShop, bool isLimitNum);
     // Debug: moves the period back one day and replans it (saves nothing).
     void GmChallengeDay();
+
+    // ==== daily-challenge model seam (kept by the challenge module) ====
+    // The day plan's rules that belong to the daily-challenge model. The challenge library installs them
+    // when it loads; while none are installed the challenge stays locked and a won group pays no prize.
+    class ChallengeRules {
+    public:
+        virtual ~ChallengeRules() = default;
+        // The level groups of a kind, each once, in table order.
+        virtual std::vector<int32_t> GetAllLevelGroups(int32_t challengeType) = 0;
+        virtual int32_t SelectNextGroupWhenAllUsed(const std::vector<int32_t>& allGroups, int32_t challengeType,
+                                                   int32_t loopType) = 0;
+        virtual int32_t SelectChallengeThemeID(const ConfigPublic& cfgPublic, int64_t loginTime) = 0;
+        virtual bool ChallengeAwardIsGet(const ConfigChallengeAward& award, int32_t pID) = 0;
+        virtual bool CheckInitAwardListChange(const ConfigPublic& cfgPublic) = 0;
+        // The prize of a won group drawn from the theme; 0 when the theme has none left.
+        virtual int32_t GetPassChallengeAward(int32_t themeId) = 0;
+    };
+    static inline ChallengeRules* challengeRules = nullptr;
+    // ==== end of daily-challenge model seam ====
 
     UserModel(const UserModel&) = delete;
     UserModel& operator=(const UserModel&) = delete;
