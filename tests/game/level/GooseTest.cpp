@@ -283,8 +283,11 @@ TEST_F(GooseTest, GooseMissingTheTrackLeavesThroughThePlayCircleOnce) {
     EXPECT_TRUE(g->IsOut());
     EXPECT_TRUE(log.Contains("Object moved out of screen == " + g->Index()));
     EXPECT_EQ(Level().MovableList().size(), 2u);
-    Frames(40);  // recycled half a second later; it runs on until then
+    Frames(25);  // it runs on past the top edge's reach without being handed to the track
+    ASSERT_FALSE(Gone(ref));
+    EXPECT_GT(g->transform().position().z, 9.f);
     EXPECT_EQ(g->Runner(), nullptr);
+    Frames(15);  // recycled half a second after it left
     EXPECT_TRUE(Gone(ref));
     // Counted out once: one cloud step, and no cover stepped.
     EXPECT_EQ(cloudCounts, (std::vector<std::pair<int32_t, int32_t>>{{1, 4}}));
