@@ -1,0 +1,28 @@
+#include "game/levelui/dialog/ChallengeTries.h"
+
+#include "engine/core/Log.h"
+#include "game/foundation/config/ConfigManager.h"
+#include "game/player/model/UserModel.h"
+
+namespace game {
+
+ChallengeTries ChallengeTries::Today() {
+    ChallengeTries t;
+    if (auto* day = UserModel::Ins().challengeDayData()) {
+        t.left = day->freeNum + day->extraNum;
+        t.shares = day->shareNum;
+    }
+    if (auto pub = ConfigManager::Ins().publicData()) t.daily = pub->challengeNum;
+    return t;
+}
+
+ChallengeTries::Mark ChallengeTries::mark() const {
+    if (left > 0) return Mark::None;
+    return shares > 0 ? Mark::Share : Mark::Video;
+}
+
+std::string ChallengeTries::Text() const {
+    return engine::FormatText("今日免费{0}/{1}次", {std::to_string(left), std::to_string(daily)});
+}
+
+}  // namespace game

@@ -1,0 +1,77 @@
+#include "game/levelui/dialog/SetDialog.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "game/foundation/helper/GameHelper.h"
+#include "game/foundation/view/ResourceManager.h"
+#include "game/foundation/view/UIManager.h"
+#include "game/level/data/GameDataMng.h"
+#include "game/levelui/common/UiFields.h"
+#include "game/levelui/common/VideoRequest.h"
+#include "game/player/model/UserModel.h"
+#include "game/player/report/ReportManager.h"
+
+namespace game {
+
+void SetDialog::onShow(std::any params) {
+    BaseView::onShow(std::move(params));
+    engine::Log::Info("SetDialog==============");
+    const bool inLevel = engine::World::Get().activeSceneName() == "Game";
+    UiFields::Show(buttons, inLevel);
+    UiFields::Show(btnClose, !inLevel);
+}
+
+void SetDialog::ClickContinue() {
+    GameDataMng::Ins().setIsPause(false);
+    hide();
+}
+
+void SetDialog::ClickReplay() {
+    ReportManager::Ins().level_Lose(GameDataMng::Ins().isDead() ? "死局重新开始" : "设置重新开始");
+    ResourceManager::LoadScene("Game");
+    hide();
+}
+
+void SetDialog::ClickHome() {
+    ReportManager::Ins().level_Lose("设置返回主页");
+    ResourceManager::LoadScene("Home");
+    hide();
+}
+
+void SetDialog::ClickClose() { hide(); }
+
+// Always a video: the skip carries no no-ad ticket.
+void SetDialog::ClickSkip() { VideoRequest::Show("跳关", this, [this] { SkipGrant(); }); }
+
+void SetDialog::SkipGrant() {
+    UserModel& user = UserModel::Ins();
+    const int32_t skipped = user.level();
+    ReportManager::Ins().level_win(true);
+    GameDataMng::Ins().clearPlayReport();
+    const bool granted = GameHelper::GetLevelAward(skipped);
+    // The award is granted now; marking the level as settled keeps the start-up catch-up of level awards
+    // from granting it a second time. Levels still owed before it keep the mark where it is.
+    if (granted && user.awardLevel() == skipped - 1) user.setAwardLevel(skipped);
+    user.setLevel(skipped + 1);
+    user.LevelWinTask();
+    ResourceManager::LoadScene("Game");
+    if (auto* ui = UIManager::Instance()) ui->CloseView("SetDialog", false);
+}
+
+void SetDialog::ReadFields(const engine::FieldReader& f) {
+    BaseView::ReadFields(f);
+    btnClose = UiFields::Obj(f, "btnClose");
+    buttons = UiFields::Obj(f, "buttons");
+    uidLab = UiFields::Comp<engine::ui::Text>(f, "uidLab");
+    UiFields::BindButtons(f, this,
+                          {{"ClickContinue", [this] { ClickContinue(); }},
+                           {"ClickReplay", [this] { ClickReplay(); }},
+                           {"ClickHome", [this] { ClickHome(); }},
+                           {"ClickClose", [this] { ClickClose(); }},
+                           {"ClickSkip", [this] { ClickSkip(); }}});
+}
+
+VANDRA_REGISTER_COMPONENT(SetDialog, "SetDialog")
+
+}  // namespace game
