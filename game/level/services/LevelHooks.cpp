@@ -2,11 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/tasks/DelayedCall.h"
+#include "game/foundation/effect/EffectMng.h"
 #include "game/foundation/pool/PoolManager.h"
 #include "game/foundation/sound/SoundManager.h"
 #include "game/foundation/view/ResourceManager.h"
 #include "game/foundation/view/UIManager.h"
+#include "game/player/report/ReportManager.h"
 
 namespace game {
 
@@ -50,23 +51,38 @@ void LevelHooks::LoadScene(const std::string& name) {
         ResourceManager::LoadScene(name);
 }
 void LevelHooks::ShowVertigoEff(engine::GameObject* parent, float zOffset) {
-    if (showVertigoEff) showVertigoEff(parent, zOffset);
+    if (showVertigoEff)
+        showVertigoEff(parent, zOffset);
+    else if (parent)
+        EffectMng::ShowVertigoEff(&parent->transform(), zOffset);
 }
 void LevelHooks::ShowRippleEff(engine::GameObject* parent) {
-    if (showRippleEff) showRippleEff(parent);
+    if (showRippleEff)
+        showRippleEff(parent);
+    else if (parent)
+        EffectMng::ShowRippleEff(&parent->transform());
 }
 void LevelHooks::ShowCoinFly(engine::GameObject* target) {
-    if (showCoinFly) showCoinFly(target);
+    if (showCoinFly)
+        showCoinFly(target);
+    else if (target)
+        EffectMng::ShowCoinFly(&target->transform());
 }
 void LevelHooks::ShowTrailingEff(int32_t id, engine::GameObject* parent, std::function<void(engine::GameObject*)> cb) {
-    if (showTrailingEff) showTrailingEff(id, parent, std::move(cb));
+    if (showTrailingEff)
+        showTrailingEff(id, parent, std::move(cb));
+    else if (parent)
+        EffectMng::ShowTrailingEff(id, &parent->transform(), std::move(cb));
 }
 void LevelHooks::ShowUFOEff(engine::GameObject* target, std::function<void()> callback) {
     if (showUFOEff) {
         showUFOEff(target, std::move(callback));
         return;
     }
-    if (callback) engine::DelayedCall(0.f, std::move(callback));
+    if (!target) return;
+    EffectMng::ShowUFOEff(&target->transform(), [cb = std::move(callback)](engine::GameObject*) {
+        if (cb) cb();
+    });
 }
 void LevelHooks::PlayParticles(engine::GameObject* obj) {
     if (playParticles) playParticles(obj);
@@ -80,7 +96,13 @@ void LevelHooks::UpdateChallengeCount() {
 }
 int32_t LevelHooks::ChallengeFirstTrailing() { return challengeFirstTrailing ? challengeFirstTrailing() : 0; }
 void LevelHooks::ReportEvent(const std::string& name, const std::map<std::string, int32_t>& params) {
-    if (reportEvent) reportEvent(name, params);
+    if (reportEvent) {
+        reportEvent(name, params);
+        return;
+    }
+    engine::Json json = engine::Json::object();
+    for (const auto& [key, value] : params) json[key] = value;
+    ReportManager::Ins().ReportEvent(name, json);
 }
 void LevelHooks::UpdateCloudCount(int32_t index, int32_t count) {
     if (updateCloudCount) updateCloudCount(index, count);

@@ -12,10 +12,11 @@ class GameObject;
 
 namespace game {
 
-// Calls from level play into the services around it. Sound, vibration, toasts, views, the pool and scene
-// loading go to their managers unless a handler is installed (tests record them). Effects, the challenge
-// run, analytics and the level controller install their handlers once they exist; until then each call
-// does the safe thing noted and each read answers the neutral value noted. Clear removes every handler.
+// Calls from level play into the services around it. Sound, vibration, toasts, views, the pool, scene
+// loading, effects and analytics go to their managers unless a handler is installed (tests record them).
+// The challenge run and the level controller, which are built on level play, install their handlers;
+// until then each call does the safe thing noted and each read answers the neutral value noted. Clear
+// removes every handler.
 struct LevelHooks {
     // Sound and vibration: a sound by name at a volume; vibration of a kind (1 short).
     static inline std::function<void(const std::string&, float)> playSfx;
@@ -28,14 +29,15 @@ struct LevelHooks {
     // Scenes by name.
     static inline std::function<void(const std::string&)> loadScene;
     // Effects on board objects. The trail effect hands its object to the callback; the flying saucer calls
-    // its callback when it has carried the goose away (none installed: on the next tween update).
+    // its callback when it has carried the goose away.
     static inline std::function<void(engine::GameObject*, float)> showVertigoEff;
     static inline std::function<void(engine::GameObject*)> showRippleEff;
     static inline std::function<void(engine::GameObject*)> showCoinFly;
     static inline std::function<void(int32_t, engine::GameObject*, std::function<void(engine::GameObject*)>)>
         showTrailingEff;
     static inline std::function<void(engine::GameObject*, std::function<void()>)> showUFOEff;
-    // Starts the particle effects of an object and its children.
+    // Starts the particle effects of an object and its children (none installed: nothing; the engine has
+    // no particles, so an effect shows by being active).
     static inline std::function<void(engine::GameObject*)> playParticles;
     // Challenge run: the level just won is passed; whether levels are left; a goose left; the run's trail
     // (0 none).

@@ -131,6 +131,7 @@ TEST_F(GooseTest, BlockedGooseStopsShortSnapsAndStrikesTheOther) {
     ASSERT_EQ(sounds.size(), 1u);
     EXPECT_EQ(sounds[0].rfind("gooseNew", 0), 0u);
     EXPECT_EQ(Cell(b), (game::GridData::RowCol{20, 10}));
+    EXPECT_EQ(ripples, 1);  // the struck goose's ripple, main mode only
     // Back to standing once the one-shot clips end.
     Frames(40);
     EXPECT_EQ(Clip(a), "Stand");

@@ -15,6 +15,7 @@
 #include "engine/assets/Template.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/tasks/DelayedCall.h"
 #include "game/level/services/LevelHooks.h"
 
 namespace leveltest {
@@ -34,6 +35,13 @@ protected:
         LevelHooks::updateCloudCount = [this](int32_t i, int32_t c) { cloudCounts.push_back({i, c}); };
         LevelHooks::showVertigoEff = [this](engine::GameObject*, float z) { vertigo.push_back(z); };
         LevelHooks::showCoinFly = [this](engine::GameObject*) { ++coinFlies; };
+        LevelHooks::showRippleEff = [this](engine::GameObject*) { ++ripples; };
+        LevelHooks::showTrailingEff = [](int32_t, engine::GameObject*, std::function<void(engine::GameObject*)>) {};
+        // The flying saucer takes its goose at the next tween update.
+        LevelHooks::showUFOEff = [](engine::GameObject*, std::function<void()> cb) {
+            engine::DelayedCall(0.f, std::move(cb));
+        };
+        LevelHooks::reportEvent = [](const std::string&, const std::map<std::string, int32_t>&) {};
     }
     void TearDown() override {
         game::LevelHooks::Clear();
@@ -54,6 +62,7 @@ protected:
     std::vector<float> vertigo;
     std::vector<std::pair<int32_t, int32_t>> cloudCounts;
     int coinFlies = 0;
+    int ripples = 0;
 };
 
 }  // namespace leveltest
