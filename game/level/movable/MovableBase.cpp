@@ -13,6 +13,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/components/LineRenderer.h"
 #include "engine/tasks/DelayedCall.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
@@ -88,6 +89,7 @@ ATBase* MovableBase::Addition() const {
 
 void MovableBase::Update() {
     if (GameDataMng::Ins().IsPause()) return;
+    if (showDebugRays || debugRay_) DrawDebugRay();
     UpdateSpecialBehavior();
     if (runner) {
         runner->UpdateMove();
@@ -193,9 +195,10 @@ void MovableBase::StartMoving() {
     if (isMoving) return;
     RemoveOpsTip();
     GameDataMng& level = GameDataMng::Ins();
-    if (level.CurPropType() != PropType::None) {
+    if (const PropType prop = level.CurPropType(); prop != PropType::None) {
+        // Read first: the handler ends the use (None) on its last goose, which must still be carried away.
         EventMng::dispatchEvent(EventCode::SelectUseProp, this);
-        if (level.CurPropType() == PropType::Remove) {
+        if (prop == PropType::Remove) {
             SetOutlineValue(2.f);
             LevelHooks::ShowUFOEff(gameObject(), [self = engine::Ref<MovableBase>(this)] {
                 if (!self) return;
@@ -326,6 +329,26 @@ void MovableBase::HitSound() {
         default: sound = "tongyong"; break;
     }
     LevelHooks::PlaySfx(sound, 1.f);
+}
+
+void MovableBase::DrawDebugRay() {
+    if (!showDebugRays) {
+        if (engine::GameObject* line = debugRay_.get()) line->SetActive(false);
+        return;
+    }
+    engine::GameObject* line = debugRay_.get();
+    if (!line) {
+        line = engine::GameObject::Create("DebugRay", gameObject());
+        auto* lr = line->AddComponent<engine::LineRenderer>();
+        lr->setUseWorldSpace(true);
+        lr->setColor({1.f, 0.f, 0.f, 1.f});
+        lr->setWidth(0.05f);
+        debugRay_ = line;
+    }
+    line->SetActive(true);
+    const engine::Vec3 from = transform().position();
+    line->GetComponent<engine::LineRenderer>()->SetPositions(
+        {from, from + transform().forward() * (raycastDistance * BoardScale())});
 }
 
 // ---- hint and outline ----

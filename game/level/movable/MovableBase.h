@@ -158,6 +158,9 @@ private:
     bool Probe(float distance, engine::RaycastHit& hit);
     void HitSound();
     void SetSkinVisible(bool visible);
+    // The developer's probe line (showDebugRays), a red line child drawn from the goose along its probe.
+    void DrawDebugRay();
+    engine::Ref<engine::GameObject> debugRay_;
     // Counts recycles, so a cover that loads after its goose went back to the pool is dropped.
     uint64_t generation_ = 0;
     bool additionLoading_ = false;

@@ -6,6 +6,7 @@
 #include "game/level/cover/ATBase.h"
 #include "game/level/cover/Cloud.h"
 #include "game/level/input/InputController.h"
+#include "engine/render/components/LineRenderer.h"
 #include "game/level/movable/MovableRules.h"
 #include "game/player/model/UserModel.h"
 
@@ -532,6 +533,24 @@ TEST_F(GooseTest, RecycleResetsTheGoose) {
     EXPECT_EQ(g->FollowMoveFace(), 0);
     EXPECT_EQ(g->AccumulatedTime(), 0.f);
     EXPECT_EQ(g->Runner(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GooseTest, DebugRayShowsTheProbe) {
+    auto* g = Goose(15, 15, kRight);
+    g->showDebugRays = true;
+    Frame();
+    engine::Transform* ray = g->transform().Find("DebugRay");
+    ASSERT_NE(ray, nullptr);
+    const auto& pts = ray->gameObject()->GetComponent<engine::LineRenderer>()->positions();
+    ASSERT_EQ(pts.size(), 2u);
+    EXPECT_NEAR(pts[1].x - pts[0].x, 1.5f, 1e-5f);
+    g->showDebugRays = false;
+    Frame();
+    EXPECT_FALSE(ray->gameObject()->activeSelf());
 }
 
 }  // namespace
