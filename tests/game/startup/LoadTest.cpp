@@ -28,6 +28,7 @@ TEST_F(StartupTest, FirstRunPlaysThenReturningPlayerGoesHome) {
     EXPECT_EQ(UserModel::Ins().version, "1.0.0");
     EXPECT_FALSE(UserModel::Ins().isTest);
     EXPECT_TRUE(UserModel::Ins().isNewUser);
+    EXPECT_FALSE(Load::loginData.has_value());  // nothing fills the SDK's login record
     for (const char* line : {"预加载资源完成=====", "预加载二级loading完成", "登录成功", "GameData.isLocal  True",
                              "获取配置完成", "加载场景完成--------------"})
         EXPECT_TRUE(log->Contains(engine::LogLevel::Info, line)) << line;
@@ -152,5 +153,3 @@ TEST_F(StartupTest, WhenNoSceneLoadsTheErrorStaysUp) {
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "加载场景失败, 停在加载界面: Home"));
     EXPECT_LE(load->progress(), 0.9f);
 }
-
-TEST_F(StartupTest, TheLoginRecordStaysAbsent) { EXPECT_FALSE(Load::loginData.has_value()); }
