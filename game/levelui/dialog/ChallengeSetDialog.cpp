@@ -8,7 +8,7 @@
 #include "game/foundation/view/ResourceManager.h"
 #include "game/level/data/GameDataMng.h"
 #include "game/level/eat/EatGamepLogic.h"
-#include "game/levelui/common/LevelUiHooks.h"
+#include "game/challenge/model/ChallengeModel.h"
 #include "game/levelui/common/UiFields.h"
 #include "game/levelui/common/VideoRequest.h"
 #include "game/levelui/dialog/ChallengeTries.h"
@@ -20,7 +20,7 @@ namespace game {
 void ChallengeSetDialog::Awake() {
     GameDataMng::Ins().setIsPause(true);
     if (txtProgress)
-        txtProgress->setText(engine::FormatText("{0}%", {std::to_string(LevelUiHooks::ChallengeLevelProgress())}));
+        txtProgress->setText(engine::FormatText("{0}%", {std::to_string(ChallengeModel::Ins().GetChallengeLevelProgress())}));
     ShowTries();
 }
 
@@ -51,17 +51,17 @@ void ChallengeSetDialog::ClickReplay() {
 void ChallengeSetDialog::Restart() {
     GameDataMng& level = GameDataMng::Ins();
     if (!level.IsChallengeSheep()) {
-        LevelUiHooks::ChallengeLose(level.isDead() ? "死局重新开始" : "设置重新开始");
+        ChallengeModel::Ins().ChallengeLose(level.isDead() ? "死局重新开始" : "设置重新开始");
     } else if (EatGamepLogic::Instance().eatLevel != 1) {
-        LevelUiHooks::ChallengeLose(EatGamepLogic::Instance().isStuckDead() ? "死局重新开始" : "设置重新开始");
+        ChallengeModel::Ins().ChallengeLose(EatGamepLogic::Instance().isStuckDead() ? "死局重新开始" : "设置重新开始");
     }
     UserModel::Ins().BreakChallengeWin();
-    LevelUiHooks::ResetChallenge();
+    ChallengeModel::Ins().ResetChallenge();
     hide();
 }
 
 void ChallengeSetDialog::ClickHome() {
-    LevelUiHooks::ChallengeLose("设置返回主页");
+    ChallengeModel::Ins().ChallengeLose("设置返回主页");
     UserModel::Ins().BreakChallengeWin();
     ResourceManager::LoadScene("Home");
     hide();

@@ -8,7 +8,7 @@
 #include "game/foundation/sound/SoundManager.h"
 #include "game/foundation/view/ResourceManager.h"
 #include "game/level/data/GameDataMng.h"
-#include "game/levelui/common/LevelUiHooks.h"
+#include "game/challenge/model/ChallengeModel.h"
 #include "game/levelui/common/UiFields.h"
 #include "game/levelui/common/VideoRequest.h"
 #include "game/levelui/dialog/ChallengeTries.h"
@@ -24,7 +24,7 @@ void FailDialog::Awake() {
     UiFields::Show(challengeUI, !normal);
     if (normal) return;
     if (txtProgress)
-        txtProgress->setText(engine::FormatText("{0}%", {std::to_string(LevelUiHooks::ChallengeLevelProgress())}));
+        txtProgress->setText(engine::FormatText("{0}%", {std::to_string(ChallengeModel::Ins().GetChallengeLevelProgress())}));
     const ChallengeTries tries = ChallengeTries::Today();
     if (txtNum) txtNum->setText(tries.Text());
     UiFields::Show(objShare, tries.mark() == ChallengeTries::Mark::Share);
@@ -48,17 +48,17 @@ void FailDialog::ClickResetChallenge() {
         hide();
         ReportManager::Ins().AddChallengeTimes(1);
         UserModel::Ins().UpdateDayChallengeNum(true);
-        LevelUiHooks::ResetChallenge();
+        ChallengeModel::Ins().ResetChallenge();
     } else if (UiFields::Shown(objVideo)) {
         VideoRequest::Show("增加挑战次数", this, [this] {
             hide();
             ReportManager::Ins().AddChallengeTimes(2);
-            LevelUiHooks::ResetChallenge();
+            ChallengeModel::Ins().ResetChallenge();
         });
     } else {
         hide();
         UserModel::Ins().UpdateDayChallengeNum(false);
-        LevelUiHooks::ResetChallenge();
+        ChallengeModel::Ins().ResetChallenge();
     }
 }
 

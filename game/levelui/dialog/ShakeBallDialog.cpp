@@ -23,7 +23,11 @@ void ShakeBallDialog::onShow(std::any params) {
     closing_ = false;
     _isFollowing = false;
     _timeInterval = 0.f;
-    if (objBall) _ballStartPosition = objBall->transform().localPosition();
+    if (objBall) {
+        // Placed first, so the start is where the layout puts the ball, not where the copy was made.
+        if (auto* rect = objBall->GetComponent<engine::ui::RectTransform>()) rect->ForceUpdate();
+        _ballStartPosition = objBall->transform().localPosition();
+    }
     _canvas = gameObject()->GetComponentInParent<engine::ui::Canvas>();
     _uiCamera = _canvas ? _canvas->worldCamera() : nullptr;
     if (!_uiCamera) {

@@ -22,7 +22,7 @@
 #include "game/foundation/view/ResourceManager.h"
 #include "game/foundation/view/UIManager.h"
 #include "game/level/data/GameDataMng.h"
-#include "game/levelui/common/LevelUiHooks.h"
+#include "game/challenge/model/ChallengeModel.h"
 #include "game/levelui/common/UiFields.h"
 #include "game/levelui/common/UiLoad.h"
 #include "game/levelui/common/UiSpace.h"
@@ -300,7 +300,7 @@ void GameScene::ClickGmLevel() {
         ResourceManager::LoadScene("Game");
     } else {
         if (auto* day = user.challengeDayData()) day->levelGroup = *value;
-        LevelUiHooks::ResetChallenge();
+        ChallengeModel::Ins().ResetChallenge();
     }
 }
 

@@ -15,7 +15,7 @@
 #include "game/foundation/config/ConfigManager.h"
 #include "game/foundation/helper/GameHelper.h"
 #include "game/level/data/GameDataMng.h"
-#include "game/levelui/common/LevelUiHooks.h"
+#include "game/challenge/model/ChallengeModel.h"
 #include "game/levelui/common/UiFields.h"
 
 namespace game {
@@ -38,10 +38,10 @@ void ChallengeModeUI::OnChallengeNextLv(const EventStruct&) {
     CheckMechanics();
 }
 
-void ChallengeModeUI::InitLevel() { UiFields::Show(levelObj, LevelUiHooks::ChallengeLevelIndex() == 2); }
+void ChallengeModeUI::InitLevel() { UiFields::Show(levelObj, ChallengeModel::Ins().ChallengeLevelIndex() == 2); }
 
 std::vector<int32_t> ChallengeModeUI::LevelKinds(int32_t challengeLevel) {
-    if (GameDataMng::Ins().IsSheepType()) return LevelUiHooks::SheepLevelMechanismList(challengeLevel, true);
+    if (GameDataMng::Ins().IsSheepType()) return ChallengeModel::Ins().GetSheepLevelMechanismList(challengeLevel, true);
     std::vector<int32_t> kinds;
     ConfigManager& cfg = ConfigManager::Ins();
     auto row = cfg.GetHardLevelById(challengeLevel);
@@ -78,7 +78,7 @@ void ChallengeModeUI::CheckMechanics() {
     }
     for (int i = row.childCount() - 1; i >= 1; --i) engine::DestroyImmediate(row.GetChild(i)->gameObject());
     const auto& names = Constant::ChallengeMechanismNames;
-    for (int32_t kind : LevelKinds(LevelUiHooks::CurChallengeLevel())) {
+    for (int32_t kind : LevelKinds(ChallengeModel::Ins().CurChallengeLevel())) {
         engine::GameObject* icon = MakeIcon();
         if (!icon) return;
         icon->SetActive(true);

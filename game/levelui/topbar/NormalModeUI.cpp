@@ -9,7 +9,6 @@
 #include "game/foundation/config/ConfigManager.h"
 #include "game/foundation/effect/EffectMng.h"
 #include "game/level/data/GameDataMng.h"
-#include "game/levelui/common/LevelUiHooks.h"
 #include "game/levelui/common/UiFields.h"
 #include "game/levelui/topbar/LvlAwardTip.h"
 #include "game/levelui/topbar/RankUpTipUI.h"

@@ -20,7 +20,7 @@
 #include "game/foundation/view/ResourceManager.h"
 #include "game/level/data/GameDataMng.h"
 #include "game/level/services/LevelHooks.h"
-#include "game/levelui/common/LevelUiHooks.h"
+#include "game/challenge/guide/ChallengeGuideMng.h"
 #include "game/levelui/common/UiFields.h"
 #include "game/levelui/topbar/RankUpTipUI.h"
 #include "game/levelui/win/WinRankItem.h"
@@ -227,11 +227,15 @@ void WinRankDialog::CheckChallengeOpen() {
         user.ChallengeUnlock();
         if (pub->challengeGuide == 1) {
             guide = true;
-            LevelUiHooks::ChallengeGuideInit();
+            if (ChallengeGuideMng* mng = ChallengeGuideMng::Ins()) {
+                mng->Init();
+                mng->setIsCheckSign(false);
+            }
             engine::GameObject* node =
                 imgBackHome && imgBackHome->transform().parent() ? imgBackHome->transform().parent()->gameObject() : nullptr;
             engine::DelayedCall(1.f, [ref = engine::Ref<engine::GameObject>(node)] {
-                if (ref) LevelUiHooks::ChallengeGuideUpdate(1, ref.get(), false);
+                ChallengeGuideMng* mng = ChallengeGuideMng::Ins();
+                if (ref && mng) mng->UpdateGuide(1, &ref->transform(), false);
             }, true, this);
         }
     }

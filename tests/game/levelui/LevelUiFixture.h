@@ -33,7 +33,6 @@
 #include "game/foundation/view/UIManager.h"
 #include "game/foundation/view/UIRootBuilder.h"
 #include "game/level/data/GameDataMng.h"
-#include "game/levelui/common/LevelUiHooks.h"
 #include "game/player/model/UserModel.h"
 #include "game/player/report/ReportManager.h"
 
@@ -52,7 +51,6 @@ protected:
         engine::WallClock::Set(std::make_shared<engine::FixedClock>(int64_t{1798279200} * 1000));
         engine::Random::Seed(7);
         log.emplace();
-        game::LevelUiHooks::Clear();
         game::ConfigManager::Ins().LoadAll((engine::AssetManager::DefaultRoot() / "Assets/Config").string());
         manager = game::UIRootBuilder::Build();
         pool = game::PoolRootBuilder::Build();
@@ -71,16 +69,14 @@ protected:
         for (int t : stubs) engine::JavaBridge::Unregister(t);
         for (const char* scene : {"Game", "Home", "EatSheepGame"}) engine::SceneLoader::UnregisterScene(scene);
         game::ReportManager::eventSink = nullptr;
-        game::LevelUiHooks::Clear();
         log.reset();
         WorldTest::TearDown();
         engine::WallClock::Set(nullptr);
     }
 
-    // Replaces one table with the JSON text given.
+    // Replaces one table with the file text given ({"level": {...}}).
     void Table(const std::string& key, const std::string& json) {
-        std::string error;
-        ASSERT_TRUE(game::ConfigManager::Ins().setJsonTxt(key, json, &error)) << error;
+        game::ConfigManager::Ins().LoadAllConfig({game::ConfigTextAsset{key, json}});
     }
 
     // Opens a view and runs frames until it is there.
