@@ -1,0 +1,243 @@
+// GameController: creating the geese, the entry sequence and the clouds.
+#include "engine/assets/Instantiate.h"
+#include "engine/core/Log.h"
+#include "engine/tasks/DelayedCall.h"
+#include "game/challenge/model/ChallengeModel.h"
+#include "game/foundation/common/event/EventCode.h"
+#include "game/foundation/common/event/EventMng.h"
+#include "game/foundation/common/util/Constant.h"
+#include "game/foundation/config/ConfigManager.h"
+#include "game/foundation/pool/PoolManager.h"
+#include "game/foundation/view/ResourceManager.h"
+#include "game/level/cover/Cloud.h"
+#include "game/level/data/GameDataMng.h"
+#include "game/level/grid/GridData.h"
+#include "game/level/movable/MovableBase.h"
+#include "game/level/services/LevelHooks.h"
+#include "game/levelplay/camera/CameraController.h"
+#include "game/levelplay/flow/EnterAnimation.h"
+#include "game/levelplay/flow/GameController.h"
+#include "game/levelplay/flow/SkinTypeMapping.h"
+#include "game/player/model/UserModel.h"
+
+namespace game {
+
+using engine::Log;
+
+namespace {
+
+std::string TagOf(int32_t gooseType) {
+    auto it = Constant::MovableNames.find(gooseType);
+    if (it == Constant::MovableNames.end() || it->second.empty()) return "animal_1";
+    return it->second.front();
+}
+
+// A goose of the tag from the pool, else a fresh copy of its template under the board.
+engine::Task<engine::Ref<engine::GameObject>> TakeGoose(engine::Ref<engine::GameObject> board, std::string tag) {
+    const std::string address = "3dModel/" + tag + ResourceManager::kTemplateExt;
+    if (PoolManager* pool = PoolManager::Instance()) {
+        auto taking = pool->CheckPool(board ? &board->transform() : nullptr, tag, address);
+        auto taken = co_await taking;
+        co_return taken ? *taken : engine::Ref<engine::GameObject>();
+    }
+    auto loading = ResourceManager::AsyncLoadRes<engine::Template>(address);
+    auto loaded = co_await loading;
+    std::shared_ptr<engine::Template> tpl = loaded ? *loaded : nullptr;
+    if (!tpl || !board) co_return engine::Ref<engine::GameObject>();
+    engine::GameObject* obj = engine::Instantiate(*tpl, board.get(), true);
+    if (obj) obj->setName(tag);
+    co_return engine::Ref<engine::GameObject>(obj);
+}
+
+}  // namespace
+
+void GameController::CreateMovables(const std::vector<MovableData>& movables, engine::GameObject* board,
+                                    std::function<void()> onComplete) {
+    CreateMovablesAsync(Self(this), movables, board, levelSerial_, std::move(onComplete));
+}
+
+engine::Task<void> GameController::CreateMovablesAsync(Self self, std::vector<MovableData> movables,
+                                                       engine::Ref<engine::GameObject> board, uint64_t serial,
+                                                       std::function<void()> onComplete) {
+    const auto skinMap = SkinTypeMapping::CreateSkinTypeMapping(movables);
+    SkinType skin = 2001;
+    const bool fruit = GameDataMng::Ins().IsChallengeMode() && GameDataMng::Ins().IsSheepType();
+    for (const MovableData& entry : movables) {
+        ConfigMechanism::Row mechanism;
+        std::string tag;
+        MovableType kind = MovableType::Normal;
+        if (entry.typeID != 0 || fruit) {
+            mechanism = ConfigManager::Ins().MovableTypeCfg(entry.typeID);
+            if (!mechanism) {
+                Log::Error("GameController: no mechanism row " + std::to_string(entry.typeID) + " for goose " +
+                           entry.index);
+                continue;
+            }
+            tag = TagOf(mechanism->gooseType);
+            kind = static_cast<MovableType>(mechanism->gooseType);
+            // A special goose keeps the skin of the plain goose before it.
+        } else if (auto it = skinMap.find(entry.index); it != skinMap.end()) {
+            skin = it->second;
+            tag = "animal_" + std::to_string(skin);
+        } else {
+            skin = 2001;
+            const auto& inUse = UserModel::Ins().useAnimal();
+            tag = "animal_" + std::to_string(inUse.empty() ? 2001 : inUse.front());
+        }
+        auto taking = TakeGoose(board, tag);
+        auto taken = co_await taking;
+        if (!self || self->levelSerial_ != serial || !board) co_return;  // left, or a new level began
+        engine::GameObject* obj = taken ? taken->get() : nullptr;
+        MovableBase* goose = obj ? obj->GetComponent<MovableBase>() : nullptr;
+        if (!goose) {
+            // One goose that cannot be made must not leave the level without its entry.
+            Log::Error("GameController: goose not created: " + tag + " at " + entry.index);
+            continue;
+        }
+        int32_t cell = 0;
+        try {
+            cell = std::stoi(entry.index);
+        } catch (...) {
+            Log::Error("GameController: bad cell index \"" + entry.index + "\"");
+        }
+        const GridData::RowCol rc = GridData::Ins().GetRowCol(cell);
+        const glm::vec2 c = GridData::Ins().GetWorldPosition(rc.row, rc.col);
+        engine::Transform& t = obj->transform();
+        t.setLocalPosition({c.x, 0.f, c.y});
+        t.setLocalEulerAngles({0.f, entry.eulerAngles, 0.f});
+        t.setLocalScale(engine::Vec3(1.f));
+        goose->Init(skin, entry, mechanism);
+        if (kind != MovableType::Farmer) GameDataMng::Ins().AddMovable(goose);
+    }
+    if (onComplete) onComplete();
+}
+
+bool GameController::enterAni(const std::vector<MovableBase*>& moveObjs, std::function<void()> finishCb) {
+    return EnterAnimation::Play(moveObjs, std::move(finishCb));
+}
+
+void GameController::EnterSequence(ConfigLevelMap::Row layout, ConfigLevel::Row row, uint64_t serial) {
+    if (serial != levelSerial_) return;
+    engine::DelayedCall(
+        CloudDelay,
+        [self = Self(this), row, serial] {
+            if (self) ShowBoardAsync(self, row, serial);
+        },
+        true, this);
+
+    GameDataMng& data = GameDataMng::Ins();
+    const std::vector<MovableBase*> geese = data.MovableList();
+    bool plays = false;
+    if (geese.empty()) {
+        // Nothing would ever land and finish the entry: the level is reported and counts as won.
+        Log::Error(engine::FormatText("level layout has no geese to play: {0}", {layout ? layout->name : ""}));
+        EnterFinish(serial);
+        data.GameWin();
+    } else {
+        plays = enterAni(geese, [self = Self(this), serial] {
+            if (self) self->EnterFinish(serial);
+        });
+    }
+
+    if (data.IsChallengeMode()) {
+        const int32_t m = layout ? ChallengeModel::Ins().GetNewMechanism(layout->movables) : 0;
+        if (m > 0)
+            engine::DelayedCall(IntroDelay, [m] { LevelHooks::OpenView("MechanismDialog", 2, false, std::any(m)); });
+    } else {
+        const int32_t m = row ? row->mechanism : 0;
+        if (m > 0 && UserModel::Ins().IsMovableUnlock(m))
+            engine::DelayedCall(IntroDelay, [m] {
+                UserModel::Ins().UnlockMovable(m);
+                LevelHooks::OpenView("MechanismDialog", 2, false, std::any(m));
+            });
+    }
+    if (plays)
+        engine::DelayedCall(
+            IntroDelay,
+            [self = Self(this)] {
+                if (self) self->ApplyShadows();
+            },
+            true, this);
+    else
+        ApplyShadows();
+    initLoadCount(1);
+}
+
+void GameController::EnterFinish(uint64_t serial) {
+    if (serial != levelSerial_) return;
+    enterFinished_ = true;
+    GameDataMng::Ins().EnterAnimFinish();
+    if (CameraController* cam = CameraController::Ins()) cam->AnimEnd();
+    Log::Info("enterAni  finish");
+    if (UserModel::Ins().level() == 1) EventMng::dispatchEvent(EventCode::CheckGuide);
+}
+
+engine::Task<void> GameController::ShowBoardAsync(Self self, ConfigLevel::Row row, uint64_t serial) {
+    auto creating = CreateCloudsAsync(self, serial);
+    co_await creating;
+    if (!self || self->levelSerial_ != serial) co_return;
+    engine::GameObject* board = self->levelNode.get();
+    if (!board) co_return;
+    engine::Transform& t = board->transform();
+    if (row && row->isRotate == 1)
+        t.setLocalRotation(glm::angleAxis(glm::radians(GridData::ROTATION_ANGLE), engine::Vec3(0.f, 1.f, 0.f)) *
+                           t.localRotation());
+    const float s = self->levelNodeScale;
+    t.setLocalScale({s, 1.f, s});
+    board->SetActive(true);
+}
+
+engine::Task<void> GameController::CreateClouds() { return CreateCloudsAsync(Self(this), levelSerial_); }
+
+engine::Task<void> GameController::CreateCloudsAsync(Self self, uint64_t serial) {
+    const std::vector<CloudData> clouds = GameDataMng::Ins().CloudList();
+    for (const CloudData& cloud : clouds) {
+        auto loading = ResourceManager::AsyncLoadRes<engine::Template>("3dEffect/Cloud" + ResourceManager::kTemplateExt);
+        auto loaded = co_await loading;
+        if (!self || self->levelSerial_ != serial) co_return;
+        std::shared_ptr<engine::Template> tpl = loaded ? *loaded : nullptr;
+        engine::GameObject* board = self->levelNode.get();
+        if (!tpl || !board) co_return;
+        // The level may have counted geese off before its clouds were there.
+        bool present = false;
+        int32_t count = 0;
+        for (const CloudData& now : GameDataMng::Ins().CloudList())
+            if (now.index == cloud.index) {
+                present = true;
+                count = now.count;
+            }
+        if (!present) continue;
+        engine::GameObject* obj = engine::Instantiate(*tpl, board, true);
+        if (!obj) co_return;
+        obj->SetActive(true);
+        obj->setName("Cloud" + std::to_string(cloud.index));
+        const glm::vec2 c = GridData::Ins().GetWorldPositionByIndex(cloud.index);
+        obj->transform().setLocalPosition({c.x, 3.f, c.y});
+        Cloud* comp = obj->GetComponent<Cloud>();
+        if (comp) {
+            comp->UpdateCount(count);
+            self->cloudDict[cloud.index] = comp;
+        }
+
+        engine::Ref<engine::GameObject> cloudObj(obj);
+        auto removeLoading =
+            ResourceManager::AsyncLoadRes<engine::Template>("3dEffect/CloudRemove" + ResourceManager::kTemplateExt);
+        auto removeLoaded = co_await removeLoading;
+        if (!self || self->levelSerial_ != serial) co_return;
+        std::shared_ptr<engine::Template> removeTpl = removeLoaded ? *removeLoaded : nullptr;
+        if (!removeTpl || !cloudObj) continue;
+        if (engine::GameObject* fx = engine::Instantiate(*removeTpl, cloudObj.get(), true)) {
+            fx->setName("CloudRemove");
+            fx->SetActive(false);
+        }
+    }
+}
+
+void GameController::UpdateCloudCount(int32_t index, int32_t count) {
+    auto it = cloudDict.find(index);
+    if (it == cloudDict.end()) return;
+    if (Cloud* cloud = it->second.get()) cloud->UpdateCount(count);
+    if (count <= 0) cloudDict.erase(it);
+}
+
+}  // namespace game
