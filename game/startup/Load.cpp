@@ -154,7 +154,10 @@ engine::Routine Load::LoadScene(std::string sceneName) {
     // A loading window that cannot be made must not hold the player here: say so and go on.
     UIManager* ui = UIManager::Instance();
     if (ui) {
-        auto window = co_await ui->InitLoading();
+        // Awaited through named locals: temporaries inside a co_await are not destroyed reliably by every
+        // compiler this builds with.
+        engine::Task<void> windowTask = ui->InitLoading();
+        auto window = co_await windowTask;
         if (window) {
             Log::Info("预加载二级loading完成");
         } else {
@@ -168,13 +171,15 @@ engine::Routine Load::LoadScene(std::string sceneName) {
     maxCurProgess = 0.9f;
 
     auto handle = ResourceManager::LoadScene(sceneName);
-    co_await engine::WaitUntil([handle] { return handle.isDone(); });
+    auto sceneLoaded = engine::WaitUntil([&handle] { return handle.isDone(); });
+    co_await sceneLoaded;
     if (handle.status() != engine::LoadStatus::Succeeded && sceneName != kHome) {
         // The chosen scene failed (logged by the loader): the home screen is the way on.
         setErrMsg(kConfigError);
         sceneName = kHome;
         handle = ResourceManager::LoadScene(sceneName);
-        co_await engine::WaitUntil([handle] { return handle.isDone(); });
+        auto homeLoaded = engine::WaitUntil([&handle] { return handle.isDone(); });
+        co_await homeLoaded;
     }
     if (handle.status() != engine::LoadStatus::Succeeded) {
         Log::Error("加载场景失败, 停在加载界面: " + sceneName);
