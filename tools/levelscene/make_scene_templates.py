@@ -57,7 +57,7 @@ def camera():
         "position": [0, 115, 0],
         "rotation": [90, 0, 0],
         "components": [
-            {"type": "Camera", "fieldOfView": 24.0, "nearClipPlane": 0.3, "farClipPlane": 1000.0,
+            {"type": "Camera", "fieldOfView": 20.0, "nearClipPlane": 0.3, "farClipPlane": 1000.0,
              "backgroundColor": "#6FB24E"},
             {"type": "TouchCamera", "dragThreshold": 15.0, "zoomPerScroll": 2.0, "useBounds": True,
              "boundsMin": [-15, -40], "boundsMax": [15, 10]},
