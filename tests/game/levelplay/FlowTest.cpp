@@ -3,6 +3,7 @@
 #include "FlowFixture.h"
 #include "engine/camera/TouchCamera.h"
 #include "engine/core/Log.h"
+#include "engine/render/components/Light.h"
 #include "game/level/cover/Cloud.h"
 #include "game/levelplay/kinds/MovableFarmer.h"
 
@@ -55,6 +56,8 @@ TEST_F(FlowTest, LevelOnePlaysFromStartToTheWinScreen) {
     // The board is shown, turned and scaled by the level's row.
     EXPECT_TRUE(c->levelNode->activeSelf());
 
+    // Background asked for, decoration loaded, geese made: the loading count has come round.
+    EXPECT_EQ(c->_loadNum, 0);
     EXPECT_GE(PlayOut(), 1);
     EXPECT_EQ(Level().GameState(), 1);
     EXPECT_EQ(game::UserModel::Ins().level(), 2);
@@ -127,6 +130,24 @@ TEST_F(FlowTest, AFarmerCatchFailsWithoutCountingAndTheFarmerPatrolsAfterARevive
     EXPECT_TRUE(farmer->gameObject()->activeInHierarchy());
     game::EventMng::dispatchEvent(game::EventCode::MovableRevive);
     EXPECT_TRUE(farmer->isPatrolling);
+}
+
+TEST_F(FlowTest, ALevelIntroducesItsMechanicOnceAndSwitchesShadowsAfterTheFlight) {
+    SetLevelOne({Goose(Cell(10, 15), 0.f), Goose(Cell(5, 5), 180.f)}, engine::Json::array(), 1);
+    GameController* c = LoadGame(false);
+    RunUntil([&] { return !Level().MovableList().empty() && c->levelNode->activeSelf(); }, 120);
+    Frames(60);  // 1 s into the flight
+    EXPECT_EQ(Count(views, "MechanismDialog"), 0);
+    EXPECT_TRUE(game::UserModel::Ins().IsMovableUnlock(1));
+    Frames(40);
+    EXPECT_EQ(Count(views, "MechanismDialog"), 1);
+    EXPECT_FALSE(game::UserModel::Ins().IsMovableUnlock(1));
+    ASSERT_TRUE(c->lightObj);
+    EXPECT_EQ(c->lightObj->shadows() == engine::LightShadows::Hard, c->isShowShadow());
+    // The next start of the level does not introduce it again.
+    engine::SceneLoader::LoadSceneAsync("Game");
+    Frames(200);
+    EXPECT_EQ(Count(views, "MechanismDialog"), 1);
 }
 
 TEST_F(FlowTest, ALayoutWithoutGeeseIsReportedAndWonAtOnce) {

@@ -110,6 +110,27 @@ TEST_F(PropsTest, TheStuckTestFollowsEachPropAfterItsOwnDelay) {
     EXPECT_EQ(DeadTipsAfter(0.2f), 1);
 }
 
+TEST_F(PropsTest, APressedElephantGoesToTheSelectedPropInsteadOfRunning) {
+    Start();
+    auto* camObj = engine::GameObject::Create("Main Camera");
+    camObj->setTag("MainCamera");
+    camObj->transform().setPosition({0.f, 40.f, 0.f});
+    camObj->transform().setEulerAngles({90.f, 0.f, 0.f});
+    auto* cam = camObj->AddComponent<engine::Camera>();
+    auto* e = Goose(15, 15, 0.f, "animal_Elephant", Kind(game::MovableType::Elephant));
+    Goose(5, 5, 90.f);
+    Frame();
+    Level().setCurPropType(PropType::Remove);
+    const engine::Vec2 p = ScreenOf(cam, e->transform().position());
+    engine::Input::QueuePointer({engine::PointerAction::Down, p});
+    Frame();
+    engine::Input::QueuePointer({engine::PointerAction::Up, p});
+    Frame();
+    EXPECT_FALSE(e->IsMoving());
+    EXPECT_EQ(Level().GetMovableByNode(e->gameObject()), nullptr);
+    EXPECT_EQ(Level().RemovePropCount(), 1);
+}
+
 TEST_F(PropsTest, RemovingTheLastGooseWinsTheLevel) {
     Start();
     auto* a = Goose(15, 15, 0.f);
