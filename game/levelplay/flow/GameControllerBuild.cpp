@@ -1,4 +1,7 @@
 // GameController: creating the geese, the entry sequence and the clouds.
+#include <charconv>
+#include <optional>
+
 #include "engine/assets/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/tasks/DelayedCall.h"
@@ -49,6 +52,16 @@ engine::Task<engine::Ref<engine::GameObject>> TakeGoose(engine::Ref<engine::Game
     co_return engine::Ref<engine::GameObject>(obj);
 }
 
+// The cell of a layout index: decimal text of a cell on the board.
+std::optional<int32_t> CellOf(const std::string& index) {
+    int32_t v = 0;
+    const char* end = index.data() + index.size();
+    auto [ptr, ec] = std::from_chars(index.data(), end, v);
+    if (index.empty() || ec != std::errc() || ptr != end || v < 0 || v >= GridData::ROW * GridData::COL)
+        return std::nullopt;
+    return v;
+}
+
 }  // namespace
 
 void GameController::CreateMovables(const std::vector<MovableData>& movables, engine::GameObject* board,
@@ -63,6 +76,11 @@ engine::Task<void> GameController::CreateMovablesAsync(Self self, std::vector<Mo
     SkinType skin = 2001;
     const bool fruit = GameDataMng::Ins().IsChallengeMode() && GameDataMng::Ins().IsSheepType();
     for (const MovableData& entry : movables) {
+        const std::optional<int32_t> cell = CellOf(entry.index);
+        if (!cell) {
+            Log::Error("GameController: goose without a board cell: \"" + entry.index + "\"");
+            continue;
+        }
         ConfigMechanism::Row mechanism;
         std::string tag;
         MovableType kind = MovableType::Normal;
@@ -94,13 +112,7 @@ engine::Task<void> GameController::CreateMovablesAsync(Self self, std::vector<Mo
             Log::Error("GameController: goose not created: " + tag + " at " + entry.index);
             continue;
         }
-        int32_t cell = 0;
-        try {
-            cell = std::stoi(entry.index);
-        } catch (...) {
-            Log::Error("GameController: bad cell index \"" + entry.index + "\"");
-        }
-        const GridData::RowCol rc = GridData::Ins().GetRowCol(cell);
+        const GridData::RowCol rc = GridData::Ins().GetRowCol(*cell);
         const glm::vec2 c = GridData::Ins().GetWorldPosition(rc.row, rc.col);
         engine::Transform& t = obj->transform();
         t.setLocalPosition({c.x, 0.f, c.y});

@@ -150,6 +150,19 @@ TEST_F(FlowTest, ALevelIntroducesItsMechanicOnceAndSwitchesShadowsAfterTheFlight
     EXPECT_EQ(Count(views, "MechanismDialog"), 1);
 }
 
+TEST_F(FlowTest, BrokenGooseEntriesAreSkippedAndTheLevelStillPlays) {
+    engine::Json bad = Goose(Cell(12, 12), 0.f);
+    bad["index"] = "12x";
+    SetLevelOne({bad, Goose(900, 0.f), Goose(Cell(8, 8), 0.f, 99), Goose(Cell(10, 15), 0.f)});
+    engine::LogCapture log;
+    GameController* c = LoadGame();
+    ASSERT_TRUE(c->EnterFinished());
+    EXPECT_EQ(Level().MovableList().size(), 1u);
+    EXPECT_GE(log.Count(engine::LogLevel::Error), 3);
+    EXPECT_EQ(PlayOut(), 1);
+    EXPECT_EQ(Level().GameState(), 1);
+}
+
 TEST_F(FlowTest, ALayoutWithoutGeeseIsReportedAndWonAtOnce) {
     SetLevelOne(engine::Json::array());
     auto log = std::make_unique<engine::LogCapture>();
