@@ -72,6 +72,12 @@ void ComboUI::Pop(const engine::Ref<engine::ui::Image>& img) {
 
 void ComboUI::ReadFields(const engine::FieldReader& f) {
     sliderCombo = UiFields::Comp<engine::ui::Image>(f, "sliderCombo");
+    // The bar drains by its fill; a template's component "type" key names the component, not the fill.
+    if (sliderCombo && sliderCombo->type() != engine::ui::Image::Type::Filled) {
+        sliderCombo->setType(engine::ui::Image::Type::Filled);
+        sliderCombo->setFillMethod(engine::ui::Image::FillMethod::Horizontal);
+        sliderCombo->setFillOrigin(0);
+    }
     spNumList = UiFields::Texts(f, "spNumList", spNumList);
     imgNum1 = UiFields::Comp<engine::ui::Image>(f, "imgNum1");
     imgNum2 = UiFields::Comp<engine::ui::Image>(f, "imgNum2");

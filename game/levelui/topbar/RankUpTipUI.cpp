@@ -15,10 +15,13 @@ namespace game {
 namespace {
 
 // The held rise belongs to the run; an engine reset (a new run in tests) forgets it.
-const bool kResetRegistered = [] {
-    engine::Engine::AddResetHandler([] { RankUpTipUI::setUpRank(-1); });
-    return true;
-}();
+void EnsureResetHandler() {
+    static const bool installed = [] {
+        engine::Engine::AddResetHandler([] { RankUpTipUI::setUpRank(-1); });
+        return true;
+    }();
+    (void)installed;
+}
 
 }  // namespace
 
@@ -29,7 +32,13 @@ int32_t RankUpTipUI::Draw(int32_t rank) {
     return b < 1 ? 1 : b;
 }
 
+void RankUpTipUI::setUpRank(int32_t v) {
+    EnsureResetHandler();
+    _upRank = v;
+}
+
 int32_t RankUpTipUI::upRank() {
+    EnsureResetHandler();
     if (_upRank < 0) _upRank = Draw(UserModel::Ins().rank());
     return _upRank;
 }

@@ -21,7 +21,7 @@ public:
 
     // The promised rise; drawn when none is held (Draw). -1 clears it.
     static int32_t upRank();
-    static void setUpRank(int32_t v) { _upRank = v; }
+    static void setUpRank(int32_t v);
     // The rise for a stored rank: 0 for rank 1, else a draw from base/50 to base/20 (base 10000 without a
     // rank), at least 1.
     static int32_t Draw(int32_t rank);

@@ -101,7 +101,9 @@ protected:
         return t ? engine::Instantiate(*t, parent, true) : nullptr;
     }
 
+    // The object at path below root ("" is root itself).
     static engine::GameObject* Find(engine::GameObject* root, const std::string& path) {
+        if (root && path.empty()) return root;
         engine::Transform* t = root ? root->transform().Find(path) : nullptr;
         return t ? t->gameObject() : nullptr;
     }
