@@ -33,7 +33,12 @@ void NormalModeUI::OnDestroy() {
 }
 
 void NormalModeUI::OnUpdateCoin(const EventStruct&) {
-    if (txtCoin) txtCoin->setText(std::to_string(UserModel::Ins().coin() + GameDataMng::Ins().Coin()));
+    if (!txtCoin) return;
+    // Once the level is won its coins are already in the record; counting them again would show them twice.
+    const GameDataMng& level = GameDataMng::Ins();
+    const int64_t earned = level.GameState() == 0 ? level.Coin() : 0;
+    const int64_t total = static_cast<int64_t>(UserModel::Ins().coin()) + earned;
+    txtCoin->setText(std::to_string(total));
 }
 
 void NormalModeUI::checkLevel() {

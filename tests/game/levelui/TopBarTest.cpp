@@ -53,6 +53,12 @@ TEST_F(TopBarTest, TheLevelLabelAndTheCoinCounter) {
     game::GameDataMng::Ins().setCoin(9);
     game::EventMng::dispatchEvent("UpdateCoinUI");
     EXPECT_EQ(TextAt(b, "coin/txtCoin"), "129");
+
+    // Won: the record holds the level's coins now, and the counter shows them once.
+    UserModel::Ins().setCoin(129);
+    game::GameDataMng::Ins().setGameState(1);
+    game::EventMng::dispatchEvent("UpdateCoinUI");
+    EXPECT_EQ(TextAt(b, "coin/txtCoin"), "129");
 }
 
 TEST_F(TopBarTest, TheRiseIsDrawnFromTheStoredRank) {
