@@ -119,6 +119,7 @@ TEST_F(PropsTest, APressedElephantGoesToTheSelectedPropInsteadOfRunning) {
     auto* cam = camObj->AddComponent<engine::Camera>();
     auto* e = Goose(15, 15, 0.f, "animal_Elephant", Kind(game::MovableType::Elephant));
     Goose(5, 5, 90.f);
+    engine::Ref<game::MovableBase> ref(e);
     Frame();
     Level().setCurPropType(PropType::Remove);
     const engine::Vec2 p = ScreenOf(cam, e->transform().position());
@@ -126,8 +127,9 @@ TEST_F(PropsTest, APressedElephantGoesToTheSelectedPropInsteadOfRunning) {
     Frame();
     engine::Input::QueuePointer({engine::PointerAction::Up, p});
     Frame();
-    EXPECT_FALSE(e->IsMoving());
-    EXPECT_EQ(Level().GetMovableByNode(e->gameObject()), nullptr);
+    // Taken by the prop (and carried away), not sent running.
+    EXPECT_FALSE(ref && ref->IsMoving());
+    EXPECT_EQ(Level().MovableList().size(), 1u);
     EXPECT_EQ(Level().RemovePropCount(), 1);
 }
 
