@@ -1,5 +1,8 @@
 #include "game/levelui/dialog/ChallengeTries.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/Log.h"
 #include "game/foundation/config/ConfigManager.h"
 #include "game/player/model/UserModel.h"
@@ -9,7 +12,10 @@ namespace game {
 ChallengeTries ChallengeTries::Today() {
     ChallengeTries t;
     if (auto* day = UserModel::Ins().challengeDayData()) {
-        t.left = day->freeNum + day->extraNum;
+        // Stored values come from the preferences file; their sum is kept in range.
+        t.left = static_cast<int32_t>(std::clamp<int64_t>(int64_t{day->freeNum} + day->extraNum,
+                                                          std::numeric_limits<int32_t>::min(),
+                                                          std::numeric_limits<int32_t>::max()));
         t.shares = day->shareNum;
     }
     if (auto pub = ConfigManager::Ins().publicData()) t.daily = pub->challengeNum;

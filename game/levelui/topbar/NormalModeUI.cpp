@@ -20,7 +20,7 @@ void NormalModeUI::Start() {
     if (txtCoin) EffectMng::CoinFlyTarget = txtCoin->gameObject();
     const int32_t level = UserModel::Ins().level();
     if (txtLevel)
-        txtLevel->setText(level == 1 ? "新手引导" : engine::FormatText("关卡：{0}", {std::to_string(level - 1)}));
+        txtLevel->setText(level == 1 ? "新手引导" : engine::FormatText("关卡：{0}", {std::to_string(int64_t{level} - 1)}));
     checkLevel();
     OnUpdateCoin(EventStruct(EventCode::UpdateCoinUI, {}));
     EventMng::addEventListener(EventCode::UpdateCoinUI, EventListenerDelegate(this, &NormalModeUI::OnUpdateCoin));

@@ -44,7 +44,7 @@ int32_t RankUpTipUI::upRank() {
 }
 
 ConfigRank::Row RankUpTipUI::CheckNextLevelDuanUp() const {
-    const int32_t level = UserModel::Ins().level();
+    const int64_t level = UserModel::Ins().level();
     int32_t cur = 1;
     int32_t next = 1;
     for (const auto& [key, row] : ConfigManager::Ins().GetRankConfig()) {

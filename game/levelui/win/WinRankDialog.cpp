@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <numeric>
 
 #include "engine/assets/AssetManager.h"
@@ -92,7 +93,7 @@ void WinRankDialog::ShowTierTip() {
         if (tipLab)
             tipLab->setText(engine::FormatText(
                 "<color=#FFFFFF>再过<color=#FFC322>{0}</color>关,段位升级为{1}</color>",
-                {std::to_string(next->level - level), next->name}));
+                {std::to_string(int64_t{next->level} - level), next->name}));
         if (duanIcon)
             GameHelper::LoadImage(duanIcon.get(), "Assets/Res/rankDuan/" + std::to_string(next->ID) + ".png", false);
     } else {
@@ -119,11 +120,13 @@ std::vector<WinRankData> WinRankDialog::BuildRows(int32_t newRank, int32_t level
     const int32_t base = level - 1 > 1 ? level - 1 : 1;
     std::vector<int32_t> levels;
     for (int k = 1; k <= kRows; ++k) {
+        // One of two neighbouring values; drawn as a step so the top of the range cannot overflow.
+        const int32_t step = engine::Random::Range(0, 2);
         int32_t v = base;
         if (k < kMyIdx)
-            v = engine::Random::Range(base, base + 2);
+            v = base < std::numeric_limits<int32_t>::max() ? base + step : base;
         else if (k > kMyIdx)
-            v = engine::Random::Range(base - 1, base + 1);
+            v = base - step;
         levels.push_back(v < 2 ? 1 : v);
     }
     std::sort(levels.begin(), levels.end(), std::greater<>());
@@ -137,7 +140,8 @@ std::vector<WinRankData> WinRankDialog::BuildRows(int32_t newRank, int32_t level
     for (int j = 1; j <= kRows; ++j) {
         WinRankData d;
         d.idx = j;
-        d.rank = j + newRank - kMyIdx;
+        d.rank = static_cast<int32_t>(std::clamp<int64_t>(int64_t{newRank} + j - kMyIdx, std::numeric_limits<int32_t>::min(),
+                                                           std::numeric_limits<int32_t>::max()));
         d.level = levels[j - 1];
         d.head = heads[j - 1];
         // A short names list is reused from its start rather than read past its end.
@@ -163,7 +167,8 @@ engine::Task<void> WinRankDialog::Ranking(engine::Ref<WinRankDialog> self) {
     UserModel& user = UserModel::Ins();
     const int32_t rise = RankUpTipUI::upRank();
     const int32_t stored = user.rank();
-    const int32_t newRank = (stored > 0 ? stored : self->playerNum) - rise;
+    const int32_t newRank = static_cast<int32_t>(std::max<int64_t>(
+        int64_t{stored > 0 ? stored : self->playerNum} - rise, std::numeric_limits<int32_t>::min()));
 
     if (!self->myItem) {
         engine::Log::Info("-myItem == null");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 #include "LevelUiFixture.h"
@@ -55,6 +56,11 @@ TEST_F(WinRankTest, RowsRunAroundThePlayersNewRankWithThePlayerThird) {
     // A names list shorter than the ranking is reused rather than read past its end.
     auto few = WinRankDialog::BuildRows(10, 5, {"甲", "乙"});
     EXPECT_FALSE(few[19].name.empty());
+    // Values at the edge of the record's range stay in range.
+    auto edge = WinRankDialog::BuildRows(std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max(), names);
+    EXPECT_EQ(edge[19].rank, std::numeric_limits<int32_t>::max());
+    EXPECT_GE(edge[0].level, std::numeric_limits<int32_t>::max() - 1);
+    EXPECT_EQ(edge[2].level, std::numeric_limits<int32_t>::max() - 1);
 }
 
 TEST_F(WinRankTest, AFirstWinStartsFrom10000AndStoresTheRisenRank) {
