@@ -17,7 +17,8 @@ namespace {
 
 constexpr const char* kFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 
-int Run(const std::filesystem::path& configDir, const std::filesystem::path& outDir, const std::string& font) {
+int Run(const std::filesystem::path& configDir, const std::filesystem::path& outDir,
+        const std::string& font) {
     std::string error;
     auto jobs = pictures::PictureList::FromTables(configDir, error);
     if (!jobs) {

@@ -17,19 +17,32 @@ constexpr int kSmall = 80;
 
 Canvas BadgeArt::Draw(const PictureJob& job) {
     switch (job.art) {
-        case Art::Skin: return Skin(job);
-        case Art::Trail: return Trail(job);
-        case Art::Clothes: return NamedBadge(job, Tints::ClothesBadge(job.variant, job.id));
-        case Art::Empty: return Empty(job);
-        case Art::Suit: return NamedBadge(job, Tints::Varied(Colour::Hex(0xFFE08A), job.id));
-        case Art::Gift: return NamedBadge(job, Tints::Varied(Colour::Hex(0xF7B7A3), job.id));
-        case Art::Award: return NamedBadge(job, Tints::AwardBadge(job.variant, job.id));
-        case Art::Plate: return Plate(job);
-        case Art::Mechanism: return Small(job, Tints::MechanismBadge(job.variant));
-        case Art::Tier: return Small(job, Tints::TierBadge(job.variant));
-        case Art::Medal: return Medal(job);
-        case Art::Head: return Head(job);
-        case Art::Share: return Share(job);
+        case Art::Skin:
+            return Skin(job);
+        case Art::Trail:
+            return Trail(job);
+        case Art::Clothes:
+            return NamedBadge(job, Tints::ClothesBadge(job.variant, job.id));
+        case Art::Empty:
+            return Empty(job);
+        case Art::Suit:
+            return NamedBadge(job, Tints::Varied(Colour::Hex(0xFFE08A), job.id));
+        case Art::Gift:
+            return NamedBadge(job, Tints::Varied(Colour::Hex(0xF7B7A3), job.id));
+        case Art::Award:
+            return NamedBadge(job, Tints::AwardBadge(job.variant, job.id));
+        case Art::Plate:
+            return Plate(job);
+        case Art::Mechanism:
+            return Small(job, Tints::MechanismBadge(job.variant));
+        case Art::Tier:
+            return Small(job, Tints::TierBadge(job.variant));
+        case Art::Medal:
+            return Medal(job);
+        case Art::Head:
+            return Head(job);
+        case Art::Share:
+            return Share(job);
     }
     return Canvas(1, 1);
 }
@@ -40,7 +53,8 @@ Shape BadgeArt::Badge(Canvas& canvas, const Colour& fill, float radius, float bo
     const Shape inner = Shape::RoundRect(border, border, w - 2.f * border, h - 2.f * border, radius - border);
     canvas.Fill(inner, fill);
     // A soft shine over the upper part.
-    const Shape shine = Shape::RoundRect(border + 4.f, border + 3.f, w - 2.f * border - 8.f, h * 0.36f, radius - border);
+    const Shape shine =
+        Shape::RoundRect(border + 4.f, border + 3.f, w - 2.f * border - 8.f, h * 0.36f, radius - border);
     canvas.Fill(shine.Within(inner), Colour::Hex(0xFFFFFF, 0.28f));
     return inner;
 }
@@ -67,7 +81,8 @@ Canvas BadgeArt::Trail(const PictureJob& job) {
     const auto colours = Tints::Trail(job.label, job.id, kDots);
     for (int i = 0; i < kDots; ++i) {
         const float t = float(i) / float(kDots - 1);
-        const Shape dot = Shape::Circle(30.f + 66.f * t, 66.f - 38.f * t + (i % 2 ? 6.f : 0.f), 6.f + 6.f * t);
+        const Shape dot =
+            Shape::Circle(30.f + 66.f * t, 66.f - 38.f * t + (i % 2 ? 6.f : 0.f), 6.f + 6.f * t);
         const Colour& tint = colours[static_cast<size_t>(i)];
         c.Fill(dot.Grown(1.8f), tint.Mixed(Tints::Ink(), 0.5f));
         c.Fill(dot, tint);
@@ -119,7 +134,8 @@ Canvas BadgeArt::Head(const PictureJob& job) {
     const bool own = job.id == 1000;
     c.Fill(inner, own ? Colour::Hex(0xFFF3D6) : Tints::HeadBackground(job.id));
     // Rivals wear the skins in turn; the player's own head is the white goose.
-    static const std::vector<std::string> skins = {"大白鹅", "小黄鸭", "灰鹅", "小猪", "小猫", "狐狸", "青蛙", "考拉"};
+    static const std::vector<std::string> skins = {"大白鹅", "小黄鸭", "灰鹅", "小猪",
+                                                   "小猫",   "狐狸",   "青蛙", "考拉"};
     const std::string& skin = own ? skins[0] : skins[static_cast<size_t>(job.id) % skins.size()];
     GooseFigure::Face(c, 48.f, 44.f, 1.25f, Tints::Skin(skin, job.id), inner);
     return c;

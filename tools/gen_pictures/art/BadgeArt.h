@@ -8,12 +8,12 @@ namespace pictures {
 // Draws one picture of the list. Icons are 128 x 128, mechanics and tiers 80 x 80, medals 64 x 64,
 // name plates 90 x 36, heads 96 x 96 and share pictures 250 x 200 (the sizes the screens show them at).
 class BadgeArt {
-public:
+  public:
     explicit BadgeArt(TextPainter& text) : text_(text) {}
 
     Canvas Draw(const PictureJob& job);
 
-private:
+  private:
     // A rounded badge with the warm border; answers the inner outline.
     Shape Badge(Canvas& canvas, const Colour& fill, float radius, float border);
     Canvas NamedBadge(const PictureJob& job, const Colour& fill);

@@ -18,10 +18,10 @@ void GooseFigure::Side(Canvas& canvas, float cx, float cy, float s, const Colour
     const auto X = [&](float u) { return cx + u * s; };
     const auto Y = [&](float v) { return cy + v * s; };
     const std::vector<Shape> body = {
-        Shape::Ellipse(X(-4), Y(8), 22 * s, 14 * s),                // body
-        Shape::Ellipse(X(-23), Y(2), 8 * s, 5 * s),                 // tail
-        Shape::Capsule(X(8), Y(4), X(12), Y(-14), 5.5f * s),        // neck
-        Shape::Circle(X(13), Y(-17), 8.5f * s),                     // head
+        Shape::Ellipse(X(-4), Y(8), 22 * s, 14 * s),          // body
+        Shape::Ellipse(X(-23), Y(2), 8 * s, 5 * s),           // tail
+        Shape::Capsule(X(8), Y(4), X(12), Y(-14), 5.5f * s),  // neck
+        Shape::Circle(X(13), Y(-17), 8.5f * s),               // head
     };
     const Shape beak = Shape::Ellipse(X(23), Y(-15), 6.5f * s, 3.2f * s);
     const Colour outline = OutlineOf(tint);

@@ -6,7 +6,8 @@
 namespace pictures {
 namespace {
 
-Colour ByName(const std::vector<std::pair<std::string, uint32_t>>& words, const std::string& name, Colour fallback) {
+Colour ByName(const std::vector<std::pair<std::string, uint32_t>>& words, const std::string& name,
+              Colour fallback) {
     for (const auto& [word, rgb] : words)
         if (name.find(word) != std::string::npos) return Colour::Hex(rgb);
     return fallback;
@@ -28,9 +29,9 @@ Colour Tints::Skin(const std::string& name, int id) {
     // Longer words first where one holds another ("熊猫" before "猫").
     static const std::vector<std::pair<std::string, uint32_t>> words = {
         {"熊猫", 0xF4F4F4}, {"浣熊", 0x8E8C96}, {"火烈鸟", 0xF58FA8}, {"孔雀", 0x2E9EA8}, {"鸵鸟", 0x7A6A60},
-        {"企鹅", 0x3F4A5A}, {"考拉", 0xA7B1BA}, {"松鼠", 0xC27A45}, {"刺猬", 0x8B6A4E}, {"青蛙", 0x7CC36A},
-        {"狐狸", 0xE8743B}, {"白", 0xFFFFFF},   {"黄", 0xFFE45C},   {"灰", 0xA9A9A9},   {"猪", 0xF7B6C2},
-        {"牛", 0xF1E9DA},   {"羊", 0xF7F0DE},   {"狗", 0xD9A86C},   {"猫", 0xF2A65A},   {"兔", 0xF6E3EA},
+        {"企鹅", 0x3F4A5A}, {"考拉", 0xA7B1BA}, {"松鼠", 0xC27A45},   {"刺猬", 0x8B6A4E}, {"青蛙", 0x7CC36A},
+        {"狐狸", 0xE8743B}, {"白", 0xFFFFFF},   {"黄", 0xFFE45C},     {"灰", 0xA9A9A9},   {"猪", 0xF7B6C2},
+        {"牛", 0xF1E9DA},   {"羊", 0xF7F0DE},   {"狗", 0xD9A86C},     {"猫", 0xF2A65A},   {"兔", 0xF6E3EA},
         {"鸡", 0xFFD84A},   {"天鹅", 0xFFFFFF},
     };
     return ByName(words, name, Colour::Hex(0xF4B183).Shifted(float((id * 47) % 360), 0.f));
@@ -39,15 +40,17 @@ Colour Tints::Skin(const std::string& name, int id) {
 std::vector<Colour> Tints::Trail(const std::string& name, int id, int dots) {
     if (name.find("彩虹") != std::string::npos) {
         std::vector<Colour> out;
-        for (int i = 0; i < dots; ++i) out.push_back(Colour::Hex(0xF05A5A).Shifted(float(i) * 300.f / float(dots), 0.f));
+        for (int i = 0; i < dots; ++i)
+            out.push_back(Colour::Hex(0xF05A5A).Shifted(float(i) * 300.f / float(dots), 0.f));
         return out;
     }
     static const std::vector<std::pair<std::string, uint32_t>> words = {
-        {"雪", 0x9FCBF2}, {"水", 0x3F93D8}, {"星", 0xFFC21F}, {"心", 0xEE4F6E}, {"花", 0xF285B5}, {"泡", 0x5BC0E8},
-        {"音", 0x7E5BD0}, {"火", 0xF0701E},
+        {"雪", 0x9FCBF2}, {"水", 0x3F93D8}, {"星", 0xFFC21F}, {"心", 0xEE4F6E},
+        {"花", 0xF285B5}, {"泡", 0x5BC0E8}, {"音", 0x7E5BD0}, {"火", 0xF0701E},
     };
-    return std::vector<Colour>(static_cast<size_t>(dots),
-                               ByName(words, name, Colour::Hex(0x6C8EE0).Shifted(float((id * 47) % 360), 0.f)));
+    return std::vector<Colour>(
+        static_cast<size_t>(dots),
+        ByName(words, name, Colour::Hex(0x6C8EE0).Shifted(float((id * 47) % 360), 0.f)));
 }
 
 Colour Tints::SkinBadge(int id) { return Varied(Colour::Hex(0xBFE6F7), id); }

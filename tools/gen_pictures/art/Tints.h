@@ -9,7 +9,7 @@ namespace pictures {
 // Colours chosen from what a name says ("小黄鸭" is yellow), else from the id, and the badge colours of
 // each look, varied by id so that neighbours differ.
 class Tints {
-public:
+  public:
     static Colour Skin(const std::string& name, int id);
     // One colour per dot of a trail; a rainbow gets several.
     static std::vector<Colour> Trail(const std::string& name, int id, int dots);

@@ -5,7 +5,9 @@
 namespace pictures {
 
 Canvas::Canvas(int width, int height)
-    : width_(width), height_(height), pixels_(static_cast<size_t>(width * height), Colour{0.f, 0.f, 0.f, 0.f}) {}
+    : width_(width),
+      height_(height),
+      pixels_(static_cast<size_t>(width * height), Colour{0.f, 0.f, 0.f, 0.f}) {}
 
 void Canvas::Fill(const Shape& shape, const Colour& colour) {
     for (int y = 0; y < height_; ++y)

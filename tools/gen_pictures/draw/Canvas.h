@@ -9,7 +9,7 @@ namespace pictures {
 
 // A picture being drawn, transparent at first; every drawing call paints over what is there.
 class Canvas {
-public:
+  public:
     Canvas(int width, int height);
 
     int width() const { return width_; }
@@ -20,7 +20,7 @@ public:
     void Blend(int x, int y, const Colour& colour, float coverage);
     const Colour& At(int x, int y) const { return pixels_[static_cast<size_t>(y * width_ + x)]; }
 
-private:
+  private:
     int width_;
     int height_;
     std::vector<Colour> pixels_;

@@ -18,7 +18,8 @@ float HueToChannel(float p, float q, float t) {
 }  // namespace
 
 Colour Colour::Hex(uint32_t rgb, float alpha) {
-    return {float((rgb >> 16) & 0xFF) / 255.f, float((rgb >> 8) & 0xFF) / 255.f, float(rgb & 0xFF) / 255.f, alpha};
+    return {float((rgb >> 16) & 0xFF) / 255.f, float((rgb >> 8) & 0xFF) / 255.f, float(rgb & 0xFF) / 255.f,
+            alpha};
 }
 
 Colour Colour::Shifted(float degrees, float dl) const {
@@ -29,9 +30,12 @@ Colour Colour::Shifted(float degrees, float dl) const {
     if (hi > lo) {
         const float d = hi - lo;
         s = l > 0.5f ? d / (2.f - hi - lo) : d / (hi + lo);
-        if (hi == r) h = (g - b) / d + (g < b ? 6.f : 0.f);
-        else if (hi == g) h = (b - r) / d + 2.f;
-        else h = (r - g) / d + 4.f;
+        if (hi == r)
+            h = (g - b) / d + (g < b ? 6.f : 0.f);
+        else if (hi == g)
+            h = (b - r) / d + 2.f;
+        else
+            h = (r - g) / d + 4.f;
         h /= 6.f;
     }
     h = std::fmod(h + degrees / 360.f + 1.f, 1.f);

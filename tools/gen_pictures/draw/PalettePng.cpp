@@ -56,7 +56,9 @@ bool PalettePng::Save(const Canvas& canvas, const std::filesystem::path& file, s
     }
     std::vector<SDL_Color> palette;
     for (const auto& s : sums) {
-        const auto mean = [&](int k) { return static_cast<uint8_t>(std::lround(s[k] / std::max(1.0, s[4]))); };
+        const auto mean = [&](int k) {
+            return static_cast<uint8_t>(std::lround(s[k] / std::max(1.0, s[4])));
+        };
         palette.push_back({mean(0), mean(1), mean(2), mean(3)});
     }
 
@@ -71,8 +73,7 @@ bool PalettePng::Save(const Canvas& canvas, const std::filesystem::path& file, s
     SDL_SetSurfacePalette(surface, own);
     SDL_FreePalette(own);
     auto* dst = static_cast<uint8_t*>(surface->pixels);
-    for (int y = 0; y < h; ++y)
-        std::copy_n(&ids[static_cast<size_t>(y * w)], w, dst + y * surface->pitch);
+    for (int y = 0; y < h; ++y) std::copy_n(&ids[static_cast<size_t>(y * w)], w, dst + y * surface->pitch);
     const bool ok = IMG_SavePNG(surface, file.string().c_str()) == 0;
     if (!ok) error = IMG_GetError();
     SDL_FreeSurface(surface);

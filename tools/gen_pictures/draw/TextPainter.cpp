@@ -18,9 +18,12 @@ std::vector<std::string> CodePoints(const std::string& text) {
     for (size_t i = 0; i < text.size();) {
         size_t n = 1;
         const auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 0xF0) n = 4;
-        else if (c >= 0xE0) n = 3;
-        else if (c >= 0xC0) n = 2;
+        if (c >= 0xF0)
+            n = 4;
+        else if (c >= 0xE0)
+            n = 3;
+        else if (c >= 0xC0)
+            n = 2;
         out.push_back(text.substr(i, n));
         i += n;
     }
@@ -98,8 +101,8 @@ void TextPainter::DrawFitted(Canvas& canvas, const std::string& text, int x, int
     const float lineH = float(layout.size) * kLineGap;
     const float top = float(y) + (float(h) - lineH * float(layout.lines.size())) / 2.f;
     for (size_t i = 0; i < layout.lines.size(); ++i)
-        DrawLine(canvas, layout.lines[i], layout.size, float(x) + float(w) / 2.f, top + lineH * (float(i) + 0.5f),
-                 colour);
+        DrawLine(canvas, layout.lines[i], layout.size, float(x) + float(w) / 2.f,
+                 top + lineH * (float(i) + 0.5f), colour);
 }
 
 void TextPainter::DrawLine(Canvas& canvas, const std::string& text, int size, float cx, float cy,

@@ -11,7 +11,7 @@ namespace pictures {
 
 // Draws labels with one font file, opened once per pixel size.
 class TextPainter {
-public:
+  public:
     struct Layout {
         std::vector<std::string> lines;
         int size = 0;
@@ -31,10 +31,11 @@ public:
     void DrawFitted(Canvas& canvas, const std::string& text, int x, int y, int w, int h, int maxSize,
                     const Colour& colour);
 
-private:
+  private:
     TTF_Font* FontAt(int size);
     int WidthOf(const std::string& text, int size);
-    void DrawLine(Canvas& canvas, const std::string& text, int size, float cx, float cy, const Colour& colour);
+    void DrawLine(Canvas& canvas, const std::string& text, int size, float cx, float cy,
+                  const Colour& colour);
 
     std::string file_;
     std::map<int, TTF_Font*> fonts_;

@@ -23,7 +23,7 @@ std::string File(const std::string& folder, const std::string& name) { return fo
 std::string File(const std::string& folder, int id) { return File(folder, std::to_string(id)); }
 
 class Collector {
-public:
+  public:
     void Add(PictureJob job) { jobs_.emplace(job.file, std::move(job)); }  // the first one stays
     std::vector<PictureJob> Take() {
         std::vector<PictureJob> out;
@@ -31,7 +31,7 @@ public:
         return out;
     }
 
-private:
+  private:
     std::map<std::string, PictureJob> jobs_;
 };
 
@@ -50,7 +50,8 @@ std::optional<Json> ReadFile(const std::filesystem::path& file, std::string& err
 }
 
 // The rows of table <name>, in file order.
-std::optional<std::vector<Json>> Rows(const std::filesystem::path& dir, const std::string& name, std::string& error) {
+std::optional<std::vector<Json>> Rows(const std::filesystem::path& dir, const std::string& name,
+                                      std::string& error) {
     auto json = ReadFile(dir / (name + ".json"), error);
     if (!json) return std::nullopt;
     const Json& table = (*json)[name];
@@ -78,15 +79,16 @@ std::string TierShortName(const std::string& name) {
 // "转向道具" reads as "转向" on a badge that already looks like an item.
 std::string ItemShortName(const std::string& name) {
     const std::string suffix = "道具";
-    if (name.size() >= suffix.size() + 6 && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+    if (name.size() >= suffix.size() + 6 &&
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
         return name.substr(0, name.size() - suffix.size());
     return name;
 }
 
 std::string PlateLabel(int plate, const std::string& firstRowName) {
     static const std::map<int, std::string> labels = {
-        {1, "金币"},   {2, "皮肤"},   {3, "拖尾"},     {4, "装扮"},   {5, "背景"},     {6, "道具"},
-        {9, "免广告"}, {10, "礼包"}, {20, "羽毛"},     {21, "随机装扮"}, {22, "挑战币"}, {23, "挑战次数"},
+        {1, "金币"},   {2, "皮肤"},  {3, "拖尾"},  {4, "装扮"},      {5, "背景"},    {6, "道具"},
+        {9, "免广告"}, {10, "礼包"}, {20, "羽毛"}, {21, "随机装扮"}, {22, "挑战币"}, {23, "挑战次数"},
     };
     auto it = labels.find(plate);
     return it != labels.end() ? it->second : ItemShortName(firstRowName);
@@ -113,20 +115,25 @@ std::optional<std::vector<PictureJob>> PictureList::FromTables(const std::filesy
     auto awards = Rows(configDir, "award", error);
     auto ranks = Rows(configDir, "rank", error);
     auto share = ReadFile(configDir / "share.json", error);
-    if (!animals || !trails || !clothesRows || !suits || !gifts || !awards || !ranks || !share) return std::nullopt;
+    if (!animals || !trails || !clothesRows || !suits || !gifts || !awards || !ranks || !share)
+        return std::nullopt;
 
-    for (const auto& r : *animals) out.Add({File(animal, Int(r, "animalId")), Art::Skin, Int(r, "animalId"), Text(r, "name"), 0});
+    for (const auto& r : *animals)
+        out.Add({File(animal, Int(r, "animalId")), Art::Skin, Int(r, "animalId"), Text(r, "name"), 0});
     for (const auto& r : *trails)
         out.Add({File(trailing, Int(r, "trailingId")), Art::Trail, Int(r, "trailingId"), Text(r, "name"), 0});
     // 101 is the picture of every empty part (hat to bag) and of the "no suit" cell.
     out.Add({File(clothes, 101), Art::Empty, 101, "无", 0});
     for (const auto& r : *clothesRows)
-        out.Add({File(clothes, Int(r, "clothesId")), Art::Clothes, Int(r, "clothesId"), Text(r, "name"), Int(r, "part")});
-    for (const auto& r : *suits) out.Add({File(clothes, Int(r, "suitId")), Art::Suit, Int(r, "suitId"), Text(r, "name"), 0});
+        out.Add({File(clothes, Int(r, "clothesId")), Art::Clothes, Int(r, "clothesId"), Text(r, "name"),
+                 Int(r, "part")});
+    for (const auto& r : *suits)
+        out.Add({File(clothes, Int(r, "suitId")), Art::Suit, Int(r, "suitId"), Text(r, "name"), 0});
     for (const auto& r : *gifts) {
         const int id = Int(r, "giftId");
         out.Add({File(clothes, id), Art::Gift, id, Text(r, "name"), 0});
-        if (const std::string pic = Text(r, "picRes"); !pic.empty()) out.Add({File(clothes, pic), Art::Gift, id, Text(r, "name"), 0});
+        if (const std::string pic = Text(r, "picRes"); !pic.empty())
+            out.Add({File(clothes, pic), Art::Gift, id, Text(r, "name"), 0});
     }
 
     std::map<int, std::string> plates;  // plate number -> name of its first award row
@@ -135,23 +142,36 @@ std::optional<std::vector<PictureJob>> PictureList::FromTables(const std::filesy
         const std::string name = Text(r, "name");
         plates.emplace(IsProp(type) ? 6 : type, name);
         switch (type) {
-            case 2: out.Add({File(animal, param), Art::Skin, param, name, 0}); break;
-            case 3: out.Add({File(trailing, param), Art::Trail, param, name, 0}); break;
-            case 4: out.Add({File(clothes, param), Art::Clothes, param, name, param / 100}); break;
-            case 10: out.Add({File(clothes, param), Art::Gift, param, name, 0}); break;
-            default: out.Add({File(award, param), Art::Award, param, ItemShortName(name), type});
+            case 2:
+                out.Add({File(animal, param), Art::Skin, param, name, 0});
+                break;
+            case 3:
+                out.Add({File(trailing, param), Art::Trail, param, name, 0});
+                break;
+            case 4:
+                out.Add({File(clothes, param), Art::Clothes, param, name, param / 100});
+                break;
+            case 10:
+                out.Add({File(clothes, param), Art::Gift, param, name, 0});
+                break;
+            default:
+                out.Add({File(award, param), Art::Award, param, ItemShortName(name), type});
         }
     }
     for (const auto& [plate, name] : plates)
-        out.Add({File(award, "nametype" + std::to_string(plate)), Art::Plate, plate, PlateLabel(plate, name), plate});
+        out.Add({File(award, "nametype" + std::to_string(plate)), Art::Plate, plate, PlateLabel(plate, name),
+                 plate});
 
     const auto& kindNames = Constant::ChallengeMechanismNames;
     for (int kind = 1; kind < static_cast<int>(kindNames.size()); ++kind)
         out.Add({File("mechanism", kind), Art::Mechanism, kind, kindNames[static_cast<size_t>(kind)], kind});
 
     int tier = 0;
-    for (const auto& r : *ranks) out.Add({File("rankDuan", Int(r, "ID")), Art::Tier, Int(r, "ID"), TierShortName(Text(r, "name")), ++tier});
-    for (int place = 1; place <= 3; ++place) out.Add({File("rankNum", place), Art::Medal, place, std::to_string(place), place});
+    for (const auto& r : *ranks)
+        out.Add({File("rankDuan", Int(r, "ID")), Art::Tier, Int(r, "ID"), TierShortName(Text(r, "name")),
+                 ++tier});
+    for (int place = 1; place <= 3; ++place)
+        out.Add({File("rankNum", place), Art::Medal, place, std::to_string(place), place});
 
     // Rival rows draw heads 0 to 100; the player's own row shows the default head.
     for (int head = 0; head <= 100; ++head) out.Add({File("head", head), Art::Head, head, "", 0});
@@ -168,7 +188,8 @@ std::optional<std::vector<PictureJob>> PictureList::FromTables(const std::filesy
     for (const auto& url : urls) {
         if (url.rfind(kRes, 0) != 0 || !seen.insert(url).second) continue;
         const int n = static_cast<int>(seen.size());
-        out.Add({url.substr(kRes.size()), Art::Share, n, titles[static_cast<size_t>(n - 1) % titles.size()], 0});
+        out.Add(
+            {url.substr(kRes.size()), Art::Share, n, titles[static_cast<size_t>(n - 1) % titles.size()], 0});
     }
     return out.Take();
 }
