@@ -22,6 +22,15 @@ function(vandra_layer layer)
   target_link_libraries(vandra_${layer} INTERFACE ${mods})
 endfunction()
 
+# What every test runs with. Windows are drawn in software, so no test loads (and unloads) the machine's
+# graphics libraries, whose start-up allocations LeakSanitizer could then no longer place; the
+# suppressions name only system libraries.
+set(VANDRA_TEST_ENVIRONMENT SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0)
+if(VANDRA_SANITIZE)
+  list(APPEND VANDRA_TEST_ENVIRONMENT
+       "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
+endif()
+
 # vandra_test(<name> LIBS <targets>...): every .cpp of the calling folder as one GoogleTest program.
 function(vandra_test name)
   cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
@@ -32,6 +41,13 @@ function(vandra_test name)
   target_compile_definitions(${name} PRIVATE VANDRA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                                              VANDRA_BINARY_DIR="${PROJECT_BINARY_DIR}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+  # The environment is set by a script that runs after discovery (TEST_INCLUDE_FILES keep their order),
+  # since the PROPERTIES of gtest_discover_tests cannot carry a list.
+  set(env_script ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
+  file(WRITE ${env_script} "if(${name}_TESTS)\n"
+       "  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT \"${VANDRA_TEST_ENVIRONMENT}\")\n"
+       "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${env_script})
 endfunction()
 
 # Adds every sub-folder of the calling folder that has a CMakeLists.txt.

@@ -193,6 +193,8 @@ int GameApp::Run() {
     engine::SceneLoader::LoadSceneAsync(game::StartScene::kName);
     RunFrames();
     bool ok = WriteOutputs();
+    // Ends routines and destroys the world while every module is still loaded.
+    engine::Engine::Reset();
     engine::Renderer::SetCurrent(nullptr);
     if (logSink_) engine::Log::RemoveSink(logSink_);
     return ok ? 0 : 1;

@@ -104,8 +104,12 @@ class Task {
     // task it runs in the next frame). With an owner, fn is skipped once the owner has been destroyed.
     void OnComplete(std::function<void(const Result<T>&)> fn, OwnerRef owner = {}) const {
         if (!state_ || !fn) return;
-        state_->AddContinuation([state = state_, fn = std::move(fn), owner = std::move(owner)] {
-            if (!owner.alive()) return;
+        // Weak: the state holds this continuation, so a strong capture would keep a task that never
+        // completes (and whatever fn holds) alive for good. The state runs it only while it lives.
+        std::weak_ptr<detail::TaskState<T>> weak = state_;
+        state_->AddContinuation([weak, fn = std::move(fn), owner = std::move(owner)] {
+            auto state = weak.lock();
+            if (!state || !owner.alive()) return;
             fn(state->result());
         });
     }

@@ -14,7 +14,8 @@ const std::string& TaskStateBase::error() const {
 
 void TaskStateBase::AddContinuation(std::function<void()> fn) {
     if (status_ != TaskStatus::Pending) {
-        Scheduler::Post(std::move(fn));
+        // Continuations may hold the state only weakly: keep it alive until this one has run.
+        Scheduler::Post([self = shared_from_this(), fn = std::move(fn)] { fn(); });
         return;
     }
     continuations_.push_back(std::move(fn));

@@ -24,6 +24,8 @@ class TaskStateBase : public std::enable_shared_from_this<TaskStateBase> {
     const std::string& error() const;
     bool settled() const { return settled_; }
     // Runs fn once the task has completed; never inside this call (a completed task runs it next frame).
+    // The state keeps fn until then, so fn must hold the state only weakly: a task that never completes
+    // would otherwise never be freed.
     void AddContinuation(std::function<void()> fn);
 
   protected:
