@@ -1,0 +1,56 @@
+#pragma once
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+using Json = nlohmann::ordered_json;
+
+// Runs of the real game executable over one fresh data directory: headless, a fixed step of 1/60 s, a
+// fixed clock and random seed, and a scripted input. What a run leaves behind is read back: the interface
+// and scene dumps, the log and the preferences file.
+class GameRun {
+public:
+    static constexpr const char* kFirstDay = "2026-12-26T10:00:00Z";
+
+    explicit GameRun(const std::string& name);
+    ~GameRun();
+    GameRun(const GameRun&) = delete;
+    GameRun& operator=(const GameRun&) = delete;
+
+    // One run of `seconds` of game time; the exit code (124 when it did not end by itself in time).
+    int Play(double seconds, const Json& script = Json::array(), const std::string& extra = "");
+    // The clock of the next runs (--now).
+    void SetNow(const std::string& now) { now_ = now; }
+
+    // A returning player at `level` (the home screen comes first).
+    void WriteReturningPlayer(int level);
+    // Keeps a copy of the data directory, and puts it back.
+    void SaveData();
+    void RestoreData();
+
+    const std::filesystem::path& dir() const { return dir_; }
+    Json Ui() const;
+    Json Scene() const;
+    std::string Log() const;
+    // The game's stored dictionary (the one entry of the preferences file).
+    Json Store() const;
+
+    // Interface elements of the last dump whose path ends with `suffix` (active ones only, unless asked).
+    std::vector<Json> Elements(const std::string& suffix, bool activeOnly = true) const;
+    bool Shows(const std::string& suffix) const { return !Elements(suffix).empty(); }
+    std::string TextOf(const std::string& suffix) const;
+    std::string SceneName() const;
+
+    static Json Click(double time, const std::string& target);
+    static Json Tap(double time, double x, double y);
+    static Json ReadJson(const std::filesystem::path& p);
+
+private:
+    std::filesystem::path dir_;
+    std::string now_ = kFirstDay;
+};
+
+}  // namespace e2e

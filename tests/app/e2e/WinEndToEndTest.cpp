@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "DumpedBoard.h"
+#include "GameRun.h"
+
+namespace e2e {
+namespace {
+
+// The game's stored level, or 0 when none is stored yet.
+int StoredLevel(const GameRun& run) { return run.Store().value("user_level", 0); }
+
+// Plays the level on screen to its win: one run to see where the geese stand once the entry is over,
+// then, from the same start, a run that taps them in a free order. The data directory is put back after
+// the first run, so the second one starts from the same state.
+void WinTheLevelOnScreen(GameRun& run, const Json& lead, double entryEnd) {
+    run.SaveData();
+    ASSERT_EQ(run.Play(entryEnd, lead), 0);
+    ASSERT_EQ(run.SceneName(), "Game");
+    const DumpedBoard board = DumpedBoard::From(run.Scene(), run.Ui());
+    ASSERT_TRUE(board.hasCamera());
+    ASSERT_FALSE(board.geese().empty());
+    for (const auto& g : board.geese()) ASSERT_FALSE(g.moving) << "the entry is over: " << g.index;
+    const auto taps = board.WinningTaps(entryEnd, 2.0);
+    ASSERT_TRUE(taps.has_value()) << "no free order from the dump";
+    run.RestoreData();
+
+    Json script = lead;
+    for (const auto& t : *taps) script.push_back(t);
+    // Two seconds for the last goose to leave, half a second to the win screen, and its opening.
+    ASSERT_EQ(run.Play(script.back()["time"].get<double>() + 4.0, script), 0);
+}
+
+TEST(WinEndToEnd, FirstRunWinsLevelOneByTappingTheGeeseWhereTheyShow) {
+    GameRun run("win1");
+    WinTheLevelOnScreen(run, Json::array(), 5.0);
+    EXPECT_TRUE(run.Shows("Canvas/ui/dialog/WinRankDialog"));
+    EXPECT_TRUE(run.Shows("WinRankDialog/bg/btnNext"));
+    EXPECT_NE(run.Log().find("------level:1"), std::string::npos);
+    EXPECT_EQ(StoredLevel(run), 2);
+    EXPECT_EQ(run.Store().value("user_isNew", true), false);
+}
+
+// From the first start to level three: level 1 is won, the player comes back later to the home screen, its
+// start button opens the level reached, that level is won as well, and the next visit opens the one after.
+TEST(WinEndToEnd, AReturningPlayerStartsTheReachedLevelFromHomeWinsItAndGoesOn) {
+    GameRun run("journey");
+    WinTheLevelOnScreen(run, Json::array(), 5.0);
+    ASSERT_EQ(StoredLevel(run), 2);
+
+    run.SetNow("2026-12-26T11:00:00Z");
+    ASSERT_EQ(run.Play(2.0), 0);
+    ASSERT_EQ(run.SceneName(), "Home");
+    ASSERT_TRUE(run.Shows("HomeCanvas/panel/btnGame"));
+
+    const Json start = Json::array({GameRun::Click(1.0, "HomeCanvas/panel/btnGame")});
+    WinTheLevelOnScreen(run, start, 6.0);
+    EXPECT_NE(run.Log().find("------level:2"), std::string::npos);
+    EXPECT_EQ(run.TextOf("NormalModeUI(Clone)/level/txtLevel"), "关卡：1");
+    EXPECT_TRUE(run.Shows("Canvas/ui/dialog/WinRankDialog"));
+    EXPECT_EQ(StoredLevel(run), 3);
+
+    // The next day the home screen's start button opens level 3.
+    run.SetNow("2026-12-27T09:00:00Z");
+    ASSERT_EQ(run.Play(3.0, start), 0);
+    EXPECT_EQ(run.SceneName(), "Game");
+    EXPECT_NE(run.Log().find("------level:3"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace e2e
