@@ -1,0 +1,15 @@
+#pragma once
+
+namespace levelgen {
+
+// What a probe met first.
+struct RayHit {
+    enum class Kind { None, Piece, Track, Farmer };
+    Kind kind = Kind::None;
+    int piece = -1;        // the piece met (Piece), or the farmer whose ground was met (Farmer)
+    float distance = 0.f;  // board units
+
+    explicit operator bool() const { return kind != Kind::None; }
+};
+
+}  // namespace levelgen
