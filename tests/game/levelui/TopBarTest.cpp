@@ -146,8 +146,8 @@ TEST_F(TopBarTest, TheLevelAwardTipNamesTheNextAwardAndHowFarItIs) {
                 EXPECT_EQ(TextAt(b, "lvlAward/awardItem/numLab"), "x" + std::to_string(gold->num));
             } else {
                 EXPECT_EQ(name, game::ConfigManager::Ins().getAwardById(6)->name);
-                EXPECT_EQ(Find(b, "lvlAward/typeImg")->GetComponent<engine::ui::Image>()->sprite(), "")
-                    << "the plate picture is not packaged";
+                EXPECT_EQ(Find(b, "lvlAward/typeImg")->GetComponent<engine::ui::Image>()->sprite(),
+                          "Assets/Res/award/nametype6.png");
             }
         }
         engine::Destroy(b);
