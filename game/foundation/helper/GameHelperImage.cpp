@@ -6,11 +6,24 @@
 #include "engine/core/Ref.h"
 #include "engine/net/HttpClient.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 #include "engine/ui/layout/RectTransform.h"
 #include "game/foundation/helper/GameHelper.h"
 #include "game/foundation/view/ResourceManager.h"
 
 namespace game {
+namespace {
+
+// An icon's template may carry a stand-in label, a child "lbl" naming the item, for a badge drawn where no
+// picture exists; it would be written over a picture that did load.
+void ShowStandInLabel(engine::ui::Image* image, bool show) {
+    for (auto* child : image->gameObject()->transform().children()) {
+        engine::GameObject* o = child->gameObject();
+        if (o->name() == "lbl" && o->GetComponent<engine::ui::Text>()) o->SetActive(show);
+    }
+}
+
+}  // namespace
 
 void GameHelper::LoadImage(engine::ui::Image* image, const std::string& path, bool nativeSize) {
     if (!image || path.empty()) {
@@ -27,6 +40,7 @@ void GameHelper::LoadImage(engine::ui::Image* image, const std::string& path, bo
             if (!img) return;
             img->gameObject()->SetActive(true);
             img->setSprite(path);
+            ShowStandInLabel(img, !picture);
             if (nativeSize && picture)
                 engine::ui::RectTransform::Of(img->gameObject())
                     ->setSizeDelta({static_cast<float>(picture->width()), static_cast<float>(picture->height())});
@@ -36,6 +50,7 @@ void GameHelper::LoadImage(engine::ui::Image* image, const std::string& path, bo
             if (!img) return;
             img->gameObject()->SetActive(true);
             img->setSprite("");
+            ShowStandInLabel(img, true);
         });
 }
 

@@ -111,6 +111,22 @@ std::string GameRun::TextOf(const std::string& suffix) const {
     return found.empty() ? "<none>" : found.front().value("text", "");
 }
 
+std::vector<std::string> GameRun::LabelsOverPictures() const {
+    std::vector<std::string> out, pictured;
+    const Json ui = Ui();
+    if (!ui.contains("elements")) return out;
+    for (const auto& e : ui["elements"])
+        if (e.value("active", false) && !e.value("sprite", "").empty()) pictured.push_back(e["path"].get<std::string>());
+    for (const auto& e : ui["elements"]) {
+        const std::string path = e.value("path", "");
+        if (!e.value("active", false) || !EndsWith(path, "/lbl")) continue;
+        const std::string parent = path.substr(0, path.size() - 4);
+        for (const auto& p : pictured)
+            if (p == parent) out.push_back(path);
+    }
+    return out;
+}
+
 std::string GameRun::SceneName() const { return Scene().value("scene", ""); }
 
 Json GameRun::Click(double time, const std::string& target) {

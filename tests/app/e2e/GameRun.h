@@ -43,6 +43,8 @@ public:
     bool Shows(const std::string& suffix) const { return !Elements(suffix).empty(); }
     std::string TextOf(const std::string& suffix) const;
     std::string SceneName() const;
+    // Stand-in labels ("lbl" children naming an icon) still shown over an icon whose picture loaded.
+    std::vector<std::string> LabelsOverPictures() const;
 
     static Json Click(double time, const std::string& target);
     static Json Tap(double time, double x, double y);

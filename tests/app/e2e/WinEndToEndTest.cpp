@@ -35,6 +35,8 @@ TEST(WinEndToEnd, FirstRunWinsLevelOneByTappingTheGeeseWhereTheyShow) {
     WinTheLevelOnScreen(run, Json::array(), 5.0);
     EXPECT_TRUE(run.Shows("Canvas/ui/dialog/WinRankDialog"));
     EXPECT_TRUE(run.Shows("WinRankDialog/bg/btnNext"));
+    EXPECT_TRUE(run.Shows("WinRankDialog/bg/scroll/WinRankItem/headIcon"));
+    EXPECT_EQ(run.LabelsOverPictures(), std::vector<std::string>{}) << "heads and tiers show their pictures alone";
     EXPECT_NE(run.Log().find("------level:1"), std::string::npos);
     EXPECT_EQ(StoredLevel(run), 2);
     EXPECT_EQ(run.Store().value("user_isNew", true), false);

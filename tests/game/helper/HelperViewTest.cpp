@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/net/FakeHttpClient.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 #include "engine/ui/layout/RectTransform.h"
 #include "game/foundation/helper/AwardDialgParam.h"
 #include "game/foundation/helper/GameHelper.h"
@@ -109,6 +110,27 @@ TEST_F(HelperViewTest, FailedLoadShowsTheImageWithoutAPicture) {
     Frames(2);
     EXPECT_TRUE(img->gameObject()->activeSelf());
     EXPECT_FALSE(img->hasSprite());
+}
+
+TEST_F(HelperViewTest, AStandInLabelShowsOnlyWhileTheIconHasNoPicture) {
+    auto addLabel = [](engine::ui::Image* icon, const char* name) {
+        auto* label = engine::GameObject::Create(name);
+        label->AddComponent<engine::ui::Text>()->setText("头像");
+        label->transform().SetParent(&icon->gameObject()->transform(), false);
+        return label;
+    };
+    auto* shown = NewImage();
+    auto* label = addLabel(shown, "lbl");
+    auto* count = addLabel(shown, "numLab");  // not a stand-in: left alone
+    auto* failed = NewImage();
+    auto* failedLabel = addLabel(failed, "lbl");
+    failedLabel->SetActive(false);
+    GameHelper::LoadImage(shown, "Assets/Res/award/1.png", false);
+    GameHelper::LoadImage(failed, "Assets/Res/award/missing.png", false);
+    Frames(2);
+    EXPECT_FALSE(label->activeSelf()) << "no name written over the picture";
+    EXPECT_TRUE(count->activeSelf());
+    EXPECT_TRUE(failedLabel->activeSelf()) << "the badge names the item where no picture exists";
 }
 
 TEST_F(HelperViewTest, LoadImageGuardsAndADestroyedImage) {
