@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
+
 #include "DumpedBoard.h"
 #include "GameRun.h"
 
@@ -18,9 +21,25 @@ Rows RowsOf(const Json& element, double screenHeight) {
 
 class BoardView : public ::testing::TestWithParam<int> {};
 
-// Once a level's entry is over, the camera looks at the board: every goose a player can tap stands on the
-// screen between the top bar and the prop buttons.
-TEST_P(BoardView, EveryTappableGooseShowsBetweenTheTopBarAndTheButtons) {
+// The race track's sides around the board, in world x and z, from the scene dump: {left, right, near, far}.
+std::optional<std::array<double, 4>> TrackSides(const Json& scene) {
+    std::array<double, 4> sides{};
+    int found = 0;
+    for (const auto& o : scene["objects"]) {
+        const std::string path = o.value("path", "");
+        const Json& p = o["position"];
+        if (path == "RaceTrack/EdgeObj4") sides[0] = p.at(0).get<double>(), ++found;
+        if (path == "RaceTrack/EdgeObj2") sides[1] = p.at(0).get<double>(), ++found;
+        if (path == "RaceTrack/EdgeObj3") sides[2] = p.at(2).get<double>(), ++found;
+        if (path == "RaceTrack/EdgeObj1") sides[3] = p.at(2).get<double>(), ++found;
+    }
+    if (found != 4) return std::nullopt;
+    return sides;
+}
+
+// Once a level's entry is over, the camera looks at the board: every goose, the patrolling farmer too,
+// stands inside the race track and shows on the screen between the top bar and the prop buttons.
+TEST_P(BoardView, EveryGooseShowsBetweenTheTopBarAndTheButtons) {
     const int level = GetParam();
     GameRun run("view");
     run.WriteReturningPlayer(level);
@@ -38,12 +57,16 @@ TEST_P(BoardView, EveryTappableGooseShowsBetweenTheTopBarAndTheButtons) {
     const double from = RowsOf(bar.front(), height).bottom, to = RowsOf(buttons.front(), height).top;
     ASSERT_LT(from, to);
 
-    const DumpedBoard board = DumpedBoard::From(run.Scene(), ui);
+    const Json scene = run.Scene();
+    const DumpedBoard board = DumpedBoard::From(scene, ui);
     ASSERT_TRUE(board.hasCamera());
-    int tappable = 0;
+    const auto track = TrackSides(scene);
+    ASSERT_TRUE(track.has_value()) << "no race track in the scene";
     for (const auto& g : board.geese()) {
-        if (g.kind == "MovableFarmer") continue;  // walks its patrol; no tap reaches it
-        ++tappable;
+        EXPECT_GT(g.position[0], (*track)[0]) << g.kind << " " << g.index << " outside the track";
+        EXPECT_LT(g.position[0], (*track)[1]) << g.kind << " " << g.index << " outside the track";
+        EXPECT_GT(g.position[2], (*track)[2]) << g.kind << " " << g.index << " outside the track";
+        EXPECT_LT(g.position[2], (*track)[3]) << g.kind << " " << g.index << " outside the track";
         const auto at = board.ToScreen(g.position);
         ASSERT_TRUE(at.has_value()) << g.index << " is behind the camera";
         EXPECT_GT((*at)[0], 0.0) << g.kind << " " << g.index;
@@ -51,7 +74,7 @@ TEST_P(BoardView, EveryTappableGooseShowsBetweenTheTopBarAndTheButtons) {
         EXPECT_GT((*at)[1], from) << g.kind << " " << g.index << " under the top bar";
         EXPECT_LT((*at)[1], to) << g.kind << " " << g.index << " under the buttons";
     }
-    EXPECT_GT(tappable, 0);
+    EXPECT_FALSE(board.geese().empty());
 }
 
 // The first level, one of each new mechanic's levels, and the largest boards.
