@@ -15,6 +15,24 @@ namespace {
 
 Json Point(const glm::vec3& p) { return Json{{"x", p.x}, {"y", p.y}, {"z", p.z}}; }
 
+// One line in the tables' own style: a space after every colon and comma.
+std::string Inline(const Json& j) {
+    if (j.is_object()) {
+        std::string out = "{";
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            if (it != j.begin()) out += ", ";
+            out += Json(it.key()).dump() + ": " + Inline(it.value());
+        }
+        return out + "}";
+    }
+    if (j.is_array()) {
+        std::string out = "[";
+        for (size_t i = 0; i < j.size(); ++i) out += (i ? ", " : "") + Inline(j[i]);
+        return out + "]";
+    }
+    return j.dump();
+}
+
 void WriteList(std::ostringstream& out, const Json& list, const std::string& indent) {
     if (list.empty()) {
         out << "[]";
@@ -22,7 +40,7 @@ void WriteList(std::ostringstream& out, const Json& list, const std::string& ind
     }
     out << "[\n";
     for (size_t i = 0; i < list.size(); ++i)
-        out << indent << "  " << list[i].dump() << (i + 1 < list.size() ? ",\n" : "\n");
+        out << indent << "  " << Inline(list[i]) << (i + 1 < list.size() ? ",\n" : "\n");
     out << indent << "]";
 }
 
@@ -86,14 +104,14 @@ std::string LayoutTableWriter::Format(const Json& root) {
     for (auto table = root.begin(); table != root.end(); ++table, ++t) {
         out << "  " << Json(table.key()).dump() << ": ";
         if (!table->is_object()) {
-            out << table->dump();
+            out << Inline(*table);
         } else {
             out << "{\n";
             size_t r = 0;
             for (auto row = table->begin(); row != table->end(); ++row, ++r) {
                 out << "    " << Json(row.key()).dump() << ": ";
                 if (!row->is_object()) {
-                    out << row->dump();
+                    out << Inline(*row);
                 } else {
                     out << "{\n";
                     size_t f = 0;
@@ -102,7 +120,7 @@ std::string LayoutTableWriter::Format(const Json& root) {
                         if (field->is_array() && (field.key() == "movables" || field.key() == "clouds"))
                             WriteList(out, *field, "      ");
                         else
-                            out << field->dump();
+                            out << Inline(*field);
                         out << (f + 1 < row->size() ? ",\n" : "\n");
                     }
                     out << "    }";
