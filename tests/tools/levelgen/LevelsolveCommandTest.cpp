@@ -49,6 +49,24 @@ TEST_F(LevelsolveCommand, WritesTheWinningTapsOfTheFirstLevelAsAnInputFile) {
     }
 }
 
+TEST_F(LevelsolveCommand, TheInputFileWinsTheFirstLevelInTheGame) {
+    const std::string taps = (dir / "taps.json").string(), out = (dir / "out.txt").string();
+    ASSERT_EQ(Solve("--level 1 --start 5 --input-out " + taps, out), 0) << Read(out);
+    const std::string game = std::string(VANDRA_BINARY_DIR) + "/app/game/vandra";
+    const std::string data = (dir / "data").string();
+    const int status =
+        std::system((game + " --headless --fixed-step 0.02 --seconds 14 --data-dir " + data + " --input " +
+                     taps + " --log " + (dir / "run.log").string() + " >/dev/null 2>&1")
+                        .c_str());
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    std::ifstream in(dir / "data" / "prefs.json");
+    const engine::Json prefs = engine::Json::parse(in, nullptr, false);
+    ASSERT_TRUE(prefs.contains("vandra_game_qesh")) << Read((dir / "run.log").string());
+    const engine::Json store =
+        engine::Json::parse(prefs["vandra_game_qesh"].get<std::string>(), nullptr, false);
+    EXPECT_EQ(store.value("user_level", 0), 2) << "level 1 is won and the player is on level 2";
+}
+
 TEST_F(LevelsolveCommand, BadUseAndMissingLevelsExitWithTwo) {
     const std::string out = (dir / "out.txt").string();
     EXPECT_EQ(Solve("", out), 2);

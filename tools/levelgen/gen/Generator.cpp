@@ -162,12 +162,9 @@ bool Generator::PlaceGeese(const LayoutPlan& plan, Rng& rng, CellGrid& grid, Bui
     std::vector<int> late(slots.end() - lateCount, slots.end());
     rng.Shuffle(late);
     for (size_t k = 0; k < timed.size(); ++k) kinds[static_cast<size_t>(late[k])] = timed[k];
-    std::vector<int> rest;
+    std::vector<int> rest;  // the slots left for the other kinds
     for (int s : slots)
-        if (kinds[static_cast<size_t>(s)] == 0 &&
-            std::find(late.begin(), late.begin() + static_cast<std::ptrdiff_t>(timed.size()), s) ==
-                late.begin() + static_cast<std::ptrdiff_t>(timed.size()))
-            rest.push_back(s);
+        if (kinds[static_cast<size_t>(s)] == 0) rest.push_back(s);
     rng.Shuffle(rest);
     if (rest.size() < others.size()) return false;
     for (size_t k = 0; k < others.size(); ++k) kinds[static_cast<size_t>(rest[k])] = others[k];
