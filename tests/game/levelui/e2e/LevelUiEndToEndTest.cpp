@@ -26,10 +26,25 @@ protected:
                std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir / "data");
+        CopyContentWithFixtureLayouts();
     }
     void TearDown() override { fs::remove_all(dir); }
 
     static fs::path Content() { return fs::path(VANDRA_SOURCE_DIR) / "content"; }
+    // The taps aim at fixed cells, so the levels they play are this test's own layouts, not the shipped ones:
+    // a copy of the content whose layout tables carry the fixture rows over the shipped rows of those levels.
+    void CopyContentWithFixtureLayouts() {
+        fs::copy(Content(), dir / "content", fs::copy_options::recursive);
+        const Json fixture = ReadJson(fs::path(VANDRA_SOURCE_DIR) / "tests/game/levelui/e2e/fixture_layouts.json");
+        for (const auto& [file, tables] : fixture.items()) {
+            const fs::path table = dir / "content/Assets/Config" / file;
+            Json shipped = ReadJson(table);
+            for (const auto& [name, rows] : tables.items())
+                for (const auto& [id, row] : rows.items()) shipped[name][id] = row;
+            std::ofstream(table) << shipped.dump(1);
+        }
+    }
+
     static Json ReadJson(const fs::path& p) {
         std::ifstream in(p);
         return Json::parse(in);
@@ -58,7 +73,8 @@ protected:
         const std::string cmd = std::string(VANDRA_BINARY_DIR) + "/app/game/vandra --headless --fixed-step 0.0166667" +
                                 " --frames " + std::to_string(frames) + " --data-dir " + (dir / "data").string() +
                                 " --input " + (dir / "input.json").string() + " --dump-ui " + (dir / "ui.json").string() +
-                                " --log " + (dir / "run.log").string() + " " + extra + " >/dev/null 2>&1";
+                                " --log " + (dir / "run.log").string() + " --assets " + (dir / "content").string() + " " +
+                                extra + " >/dev/null 2>&1";
         const int status = std::system(cmd.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -161,7 +177,8 @@ TEST_F(LevelUiEndToEnd, SettingsSwitchesPersistAcrossARestart) {
     EXPECT_EQ(Stored()["local_music_switch"], 0);
     EXPECT_EQ(Stored()["local_vibrator_switch"], 0);
 
-    ASSERT_EQ(Run(Json{Click(30, "HomeCanvas/btnSet")}, 80), 0);
+    // Json{one} would copy the event, not wrap it; the script must be an array.
+    ASSERT_EQ(Run(Json::array({Click(30, "HomeCanvas/btnSet")}), 80), 0);
     EXPECT_EQ(TextOf("SetDialog/bg/switches/music/switch/lbl"), "关");
     EXPECT_EQ(TextOf("SetDialog/bg/switches/sound/switch/lbl"), "开");
     EXPECT_EQ(TextOf("SetDialog/bg/switches/vibrate/switch/lbl"), "关");
