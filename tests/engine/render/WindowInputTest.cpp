@@ -3,10 +3,6 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "TestWorld.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -124,10 +120,6 @@ TEST_F(WindowInputTest, WheelScrollsAndClosingTheWindowQuits) {
 
 // A real window on SDL's off-screen video driver: drawing presents, queued window events reach the engine.
 TEST_F(WindowInputTest, AWindowRendererPumpsEventsInTheInputPhase) {
-#if defined(__SANITIZE_ADDRESS__)
-    // The driver's graphics libraries keep what they allocate at start-up until the process ends.
-    __lsan::ScopedDisabler systemLibraries;
-#endif
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     std::string error;
     auto r = SdlRenderer::Create(SdlRenderer::Mode::Window, RenderSettings{}, error);

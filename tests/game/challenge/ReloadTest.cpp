@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -15,7 +16,7 @@ class ReloadTest : public ChallengeTest {
 protected:
     void SetUp() override {
         ChallengeTest::SetUp();
-        dir = std::filesystem::path(VANDRA_BINARY_DIR) / "challenge-reload-test";
+        dir = std::filesystem::path(VANDRA_BINARY_DIR) / ("challenge-reload-test-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         UseFile();

@@ -27,8 +27,8 @@ protected:
         mask->OnInputClick.AddListener([this](Vec2 p, bool inHole) { raised.emplace_back(p, inHole); });
         Frame();
     }
-    engine::ui::Button* Button(const char* name, Vec2 size, Vec2 centre) {
-        auto* obj = Node(name, size, centre);
+    engine::ui::Button* Button(const char* name, Vec2 size, Vec2 at) {
+        auto* obj = Node(name, size, at);
         obj->AddComponent<engine::ui::Image>();
         auto* b = obj->AddComponent<engine::ui::Button>();
         b->onClick().AddListener([this, name] { clicked.push_back(name); });
