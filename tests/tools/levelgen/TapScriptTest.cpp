@@ -1,5 +1,6 @@
 // Where taps land on the screen, and the --input file the solver's taps become.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -131,7 +132,9 @@ TEST_F(TapScriptTest, ClicksPressesAndSlidesLandOnThePiecesAtTheirTimes) {
     EXPECT_EQ(e, events.size());
     EXPECT_TRUE(slid);
 
-    const std::string path = (std::filesystem::temp_directory_path() / "levelgen_taps.json").string();
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("levelgen_taps_" + std::to_string(::getpid()) + ".json"))
+            .string();
     ASSERT_TRUE(levelgen::TapScriptWriter::Save(events, path, &error)) << error;
     std::ifstream in(path);
     EXPECT_EQ(engine::Json::parse(in), events);
@@ -140,7 +143,7 @@ TEST_F(TapScriptTest, ClicksPressesAndSlidesLandOnThePiecesAtTheirTimes) {
 
 TEST_F(TapScriptTest, TheCameraTemplatesFieldOfViewIsReadWhenItShips) {
     const auto dir = std::filesystem::temp_directory_path();
-    const std::string path = (dir / "levelgen_camera.json").string();
+    const std::string path = (dir / ("levelgen_camera_" + std::to_string(::getpid()) + ".json")).string();
     {
         std::ofstream out(path);
         out << R"({"name": "GameCamera", "components": [{"type": "Camera", "fieldOfView": 42.5}]})";
