@@ -28,7 +28,7 @@ TEST_F(AddressTest, ResolvesByKindExtensions) {
         {"Assets/Sounds/bjm.mp3", AssetKind::Sound, {"Assets/Sounds/bjm.mp3", "Assets/Sounds/bjm.wav"},
          "Assets/Sounds/bjm.mp3"},
         {"Assets/Scene/Home", AssetKind::Scene, {"Assets/Scene/Home.json"}, "Assets/Scene/Home.json"},
-        {"Assets/Scene/Home.unity", AssetKind::Scene, {"Assets/Scene/Home.json"}, "Assets/Scene/Home.json"},
+        {"Assets/Scene/Home.scene", AssetKind::Scene, {"Assets/Scene/Home.json"}, "Assets/Scene/Home.json"},
         {"Assets/Config/names", AssetKind::Text, {"Assets/Config/names.txt"}, "Assets/Config/names.txt"},
         // A folder of the same name is not the asset.
         {"Assets/3dModel/animal_1", AssetKind::Template, {"Assets/3dModel/animal_1/x", "Assets/3dModel/animal_1.json"},
