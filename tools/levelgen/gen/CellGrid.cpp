@@ -34,10 +34,10 @@ CellGrid::CellGrid(const BoardFrame& frame, const ShapeBook& shapes) : shapes_(s
     middle_ = n ? sum / static_cast<float>(n) : glm::vec2(0.f);
 }
 
-std::vector<int32_t> CellGrid::Footprint(const Piece& p) const {
+std::vector<int32_t> CellGrid::Footprint(const Mover& p) const {
     std::vector<int32_t> cells = p.Cells(shapes_.Of(p.kind));
     const size_t expected = [&] {
-        const PieceShape& s = shapes_.Of(p.kind);
+        const MoverShape& s = shapes_.Of(p.kind);
         return static_cast<size_t>(std::lround(s.size.x)) * static_cast<size_t>(std::lround(s.size.y));
     }();
     if (cells.empty() || cells.size() < std::max<size_t>(expected, 1)) return {};
@@ -46,10 +46,10 @@ std::vector<int32_t> CellGrid::Footprint(const Piece& p) const {
     return cells;
 }
 
-std::vector<int32_t> CellGrid::Lanes(const Piece& p) const {
+std::vector<int32_t> CellGrid::Lanes(const Mover& p) const {
     std::vector<int32_t> lanes;
     const auto& grid = game::GridData::Ins();
-    const PieceShape& shape = shapes_.Of(p.kind);
+    const MoverShape& shape = shapes_.Of(p.kind);
     const std::vector<int32_t> own = p.Cells(shape);
     std::vector<glm::vec2> starts{p.pos};
     if (p.kind == game::MovableType::Elephant) starts = {p.pos - p.Right(), p.pos, p.pos + p.Right()};
@@ -68,7 +68,7 @@ std::vector<int32_t> CellGrid::Lanes(const Piece& p) const {
     return lanes;
 }
 
-bool CellGrid::LanesFree(const Piece& p) const {
+bool CellGrid::LanesFree(const Mover& p) const {
     for (int32_t c : Lanes(p))
         if (!Free(c)) return false;
     return true;
@@ -78,10 +78,10 @@ void CellGrid::Place(int id, const std::vector<int32_t>& cells) {
     for (int32_t c : cells) owner_[static_cast<size_t>(c)] = id;
 }
 
-CellGrid::LaneMap CellGrid::FreeLanes(const std::vector<Piece>& placed) const {
+CellGrid::LaneMap CellGrid::FreeLanes(const std::vector<Mover>& placed) const {
     LaneMap map(kCells);
     for (size_t i = 0; i < placed.size(); ++i) {
-        const Piece& p = placed[i];
+        const Mover& p = placed[i];
         if (p.kind == game::MovableType::Farmer) continue;
         for (int32_t c : Lanes(p)) {
             if (owner_[static_cast<size_t>(c)] >= 0) break;  // already stopped there
@@ -93,7 +93,7 @@ CellGrid::LaneMap CellGrid::FreeLanes(const std::vector<Piece>& placed) const {
 }
 
 int CellGrid::Blocks(const std::vector<int32_t>& cells, const LaneMap& lanes,
-                     const std::vector<Piece>& placed, float yaw, int* sameWay) {
+                     const std::vector<Mover>& placed, float yaw, int* sameWay) {
     std::vector<int> stopped;
     for (int32_t c : cells)
         for (int piece : lanes[static_cast<size_t>(c)])

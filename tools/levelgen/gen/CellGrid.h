@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "tools/levelgen/model/BoardFrame.h"
-#include "tools/levelgen/model/Piece.h"
+#include "tools/levelgen/model/Mover.h"
 #include "tools/levelgen/model/ShapeBook.h"
 
 namespace levelgen {
@@ -29,19 +29,19 @@ class CellGrid {
     bool Kept(int32_t cell) const { return kept_[static_cast<size_t>(cell)]; }
 
     // The cells the piece would take; empty when one of them is off the region or taken.
-    std::vector<int32_t> Footprint(const Piece& p) const;
+    std::vector<int32_t> Footprint(const Mover& p) const;
     // The cells of the piece's lanes, from in front of it to the board's edge (an elephant has three).
-    std::vector<int32_t> Lanes(const Piece& p) const;
+    std::vector<int32_t> Lanes(const Mover& p) const;
     // No piece and no kept cell on the piece's lanes.
-    bool LanesFree(const Piece& p) const;
+    bool LanesFree(const Mover& p) const;
     void Place(int id, const std::vector<int32_t>& cells);
     // For every cell, the placed pieces whose lanes run through it before anything stops them.
     using LaneMap = std::vector<std::vector<int>>;
-    LaneMap FreeLanes(const std::vector<Piece>& placed) const;
+    LaneMap FreeLanes(const std::vector<Mover>& placed) const;
     // How many pieces of the map a piece on the cells would stop; *sameWay counts those of them that face
     // the way the new piece faces (they would leave behind it in one follow move).
     static int Blocks(const std::vector<int32_t>& cells, const LaneMap& lanes,
-                      const std::vector<Piece>& placed, float yaw, int* sameWay);
+                      const std::vector<Mover>& placed, float yaw, int* sameWay);
     // Free region cells next to a taken one; the cells round the region's middle while nothing is placed.
     std::vector<int32_t> Frontier() const;
     std::vector<int32_t> RegionCells() const;

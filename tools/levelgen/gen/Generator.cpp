@@ -14,8 +14,8 @@ namespace levelgen {
 using game::MovableType;
 
 struct Generator::Built {
-    std::vector<Piece> farmers;
-    std::vector<Piece> geese;  // in the order they were placed; cleared in the reverse order
+    std::vector<Mover> farmers;
+    std::vector<Mover> geese;  // in the order they were placed; cleared in the reverse order
 };
 
 namespace {
@@ -126,7 +126,7 @@ bool Generator::PlaceFarmers(const LayoutPlan& plan, Rng& rng, CellGrid& grid, B
                 cells.push_back(c);
             }
             if (!ok) continue;
-            Piece farmer;
+            Mover farmer;
             farmer.kind = MovableType::Farmer;
             farmer.typeID = plan.farmerTypeID;
             farmer.pos = a;
@@ -170,7 +170,7 @@ bool Generator::PlaceGeese(const LayoutPlan& plan, Rng& rng, CellGrid& grid, Bui
     for (size_t k = 0; k < others.size(); ++k) kinds[static_cast<size_t>(rest[k])] = others[k];
 
     // The guide goose's cell and way stay clear until it goes in last.
-    Piece guideGoose;
+    Mover guideGoose;
     std::vector<int32_t> guideKept;
     if (guide) {
         guideGoose.pos = Centre(*plan.firstCell);
@@ -181,7 +181,7 @@ bool Generator::PlaceGeese(const LayoutPlan& plan, Rng& rng, CellGrid& grid, Bui
     }
 
     auto makePiece = [&](int32_t typeID, int32_t cell, float yaw) {
-        Piece p;
+        Mover p;
         p.typeID = typeID;
         if (typeID != 0) {
             if (auto info = kinds_(typeID)) {
@@ -198,7 +198,7 @@ bool Generator::PlaceGeese(const LayoutPlan& plan, Rng& rng, CellGrid& grid, Bui
     for (int i = 0; i < n; ++i) {
         if (guide && i == n - 1) {
             for (int32_t c : guideKept) grid.Unkeep(c);
-            Piece p = makePiece(0, *plan.firstCell, plan.firstYaw);
+            Mover p = makePiece(0, *plan.firstCell, plan.firstYaw);
             const auto cells = grid.Footprint(p);
             if (cells.empty() || !grid.LanesFree(p)) return false;
             grid.Place(static_cast<int>(built.geese.size()), cells);
@@ -207,14 +207,14 @@ bool Generator::PlaceGeese(const LayoutPlan& plan, Rng& rng, CellGrid& grid, Bui
         }
         const int32_t typeID = kinds[static_cast<size_t>(i)];
         struct Choice {
-            Piece piece;
+            Mover piece;
             std::vector<int32_t> cells;
             double score = -1e9;
         };
         Choice best;
         const CellGrid::LaneMap lanes = grid.FreeLanes(built.geese);
         auto consider = [&](int32_t cell, float yaw) {
-            Piece p = makePiece(typeID, cell, yaw);
+            Mover p = makePiece(typeID, cell, yaw);
             std::vector<int32_t> cells = grid.Footprint(p);
             if (cells.empty() || !grid.LanesFree(p)) return;
             // Compact boards where pieces stand in each other's way, but few lines of geese that all
@@ -249,11 +249,11 @@ bool Generator::PlaceGeese(const LayoutPlan& plan, Rng& rng, CellGrid& grid, Bui
 
 void Generator::ToLayout(const Built& built, GeneratedLayout& out) const {
     struct Entry {
-        const Piece* piece;
+        const Mover* piece;
         int order;  // place in the clearing order, -1 for a farmer
     };
     std::vector<Entry> entries;
-    for (const Piece& f : built.farmers) entries.push_back({&f, -1});
+    for (const Mover& f : built.farmers) entries.push_back({&f, -1});
     const int n = static_cast<int>(built.geese.size());
     for (int i = 0; i < n; ++i) entries.push_back({&built.geese[static_cast<size_t>(i)], n - 1 - i});
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
@@ -262,7 +262,7 @@ void Generator::ToLayout(const Built& built, GeneratedLayout& out) const {
     out.movables.clear();
     std::vector<Action> order(static_cast<size_t>(n));
     for (size_t k = 0; k < entries.size(); ++k) {
-        const Piece& p = *entries[k].piece;
+        const Mover& p = *entries[k].piece;
         game::MovableData m;
         m.index = p.index;
         m.typeID = p.typeID;

@@ -6,7 +6,7 @@ namespace levelgen {
 
 int BoardState::ListedCount() const {
     int n = 0;
-    for (const Piece& p : pieces) n += p.listed ? 1 : 0;
+    for (const Mover& p : pieces) n += p.listed ? 1 : 0;
     return n;
 }
 
@@ -26,7 +26,7 @@ uint64_t Quantised(float v) { return static_cast<uint64_t>(static_cast<int64_t>(
 
 uint64_t BoardState::Hash() const {
     uint64_t h = 1469598103934665603ull;
-    for (const Piece& p : pieces) {
+    for (const Mover& p : pieces) {
         if (!p.listed && !p.present) {
             Mix(h, 0xdead);
             continue;

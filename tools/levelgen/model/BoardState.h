@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/levelgen/model/Piece.h"
+#include "tools/levelgen/model/Mover.h"
 
 namespace levelgen {
 
@@ -15,7 +15,7 @@ struct CloudState {
 
 // Everything of a level that changes while it is played: the pieces, the clouds and the outcome.
 struct BoardState {
-    std::vector<Piece> pieces;  // in layout order, which is also the order the level lists its geese
+    std::vector<Mover> pieces;  // in layout order, which is also the order the level lists its geese
     std::vector<CloudState> clouds;
     bool countdownStarted = false;
     bool won = false;

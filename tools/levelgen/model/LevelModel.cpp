@@ -67,7 +67,7 @@ bool LevelModel::FromLayout(const std::vector<game::MovableData>& movables,
     for (size_t i = 0; i < movables.size(); ++i) {
         const game::MovableData& m = movables[i];
         const std::string where = "goose " + std::to_string(i) + " (index \"" + m.index + "\")";
-        Piece p;
+        Mover p;
         p.id = static_cast<int>(i);
         p.index = m.index;
         p.typeID = m.typeID;
@@ -108,9 +108,9 @@ bool LevelModel::FromLayout(const std::vector<game::MovableData>& movables,
 
 void LevelModel::UpdateFarmerZones() {
     farmerZones.clear();
-    for (const Piece& p : start.pieces) {
+    for (const Mover& p : start.pieces) {
         if (p.kind != MovableType::Farmer || p.farmerPath.empty()) continue;
-        const PieceShape& shape = shapes.Of(MovableType::Farmer);
+        const MoverShape& shape = shapes.Of(MovableType::Farmer);
         // The farmer turns toward its next point as it walks, so its box may stand at any angle.
         const float half = std::max(shape.size.x, shape.size.y) * 0.5f * 1.4143f;
         const auto& path = p.farmerPath;

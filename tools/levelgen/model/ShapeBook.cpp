@@ -19,7 +19,7 @@ size_t Slot(MovableType kind) {
 }
 
 // Reads the collider and the goose component of one template; false when the file is not usable.
-bool ReadTemplate(const std::string& path, PieceShape& shape) {
+bool ReadTemplate(const std::string& path, MoverShape& shape) {
     std::ifstream in(path);
     if (!in) return false;
     const engine::Json root = engine::Json::parse(in, nullptr, false);
@@ -52,7 +52,7 @@ ShapeBook ShapeBook::FromTemplates(const std::string& modelDir, std::string* war
         const std::string name = it != game::Constant::MovableNames.end() && !it->second.empty()
                                      ? it->second.front()
                                      : game::Constant::MovableNames.at(0).front();
-        PieceShape shape;
+        MoverShape shape;
         if (!ReadTemplate(modelDir + "/" + name + ".json", shape) && warnings)
             *warnings += "no usable template " + name + " in " + modelDir + "\n";
         book.shapes_[static_cast<size_t>(v)] = shape;
@@ -65,8 +65,8 @@ const ShapeBook& ShapeBook::Shipped() {
     return book;
 }
 
-const PieceShape& ShapeBook::Of(MovableType kind) const { return shapes_[Slot(kind)]; }
+const MoverShape& ShapeBook::Of(MovableType kind) const { return shapes_[Slot(kind)]; }
 
-void ShapeBook::Set(MovableType kind, const PieceShape& shape) { shapes_[Slot(kind)] = shape; }
+void ShapeBook::Set(MovableType kind, const MoverShape& shape) { shapes_[Slot(kind)] = shape; }
 
 }  // namespace levelgen

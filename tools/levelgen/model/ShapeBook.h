@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/level/movable/MovableType.h"
-#include "tools/levelgen/model/PieceShape.h"
+#include "tools/levelgen/model/MoverShape.h"
 
 namespace levelgen {
 
@@ -18,11 +18,11 @@ class ShapeBook {
     // The shipped templates below the content folder.
     static const ShapeBook& Shipped();
 
-    const PieceShape& Of(game::MovableType kind) const;
-    void Set(game::MovableType kind, const PieceShape& shape);
+    const MoverShape& Of(game::MovableType kind) const;
+    void Set(game::MovableType kind, const MoverShape& shape);
 
   private:
-    std::array<PieceShape, 10> shapes_{};
+    std::array<MoverShape, 10> shapes_{};
 };
 
 }  // namespace levelgen

@@ -31,7 +31,7 @@ bool TapScriptWriter::Write(const SolveResult& solution, engine::Json& events, s
             if (error) *error = "step " + std::to_string(i) + " names no piece";
             return false;
         }
-        const Piece& p = state.pieces[static_cast<size_t>(step.action.piece)];
+        const Mover& p = state.pieces[static_cast<size_t>(step.action.piece)];
         const glm::vec2 cell = game::GridData::Ins().GetWorldPositionByIndex(step.cell);
         const glm::vec2 at = mapper_.BoardToScript(cell);
         const double t = options_.start + step.time;

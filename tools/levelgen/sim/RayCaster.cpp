@@ -12,11 +12,11 @@ RayHit RayCaster::Cast(const glm::vec2& origin, const glm::vec2& dir, float leng
         best = {kind, piece, d};
         bestDistance = d;
     };
-    for (const Piece& p : state_.pieces) {
+    for (const Mover& p : state_.pieces) {
         if (!p.present || p.kind == game::MovableType::Farmer) continue;
         const Box2 box = boxes_ ? (*boxes_)[static_cast<size_t>(p.id)] : p.Collider(model_.shapes.Of(p.kind));
         if (box.Contains(origin)) continue;
-        take(RayHit::Kind::Piece, p.id, box.RayEnter(origin, dir));
+        take(RayHit::Kind::Mover, p.id, box.RayEnter(origin, dir));
     }
     // A patrolling farmer may stand anywhere on its ground, also around the ray's start.
     for (const auto& zone : model_.farmerZones) {

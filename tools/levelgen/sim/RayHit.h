@@ -4,9 +4,9 @@ namespace levelgen {
 
 // What a probe met first.
 struct RayHit {
-    enum class Kind { None, Piece, Track, Farmer };
+    enum class Kind { None, Mover, Track, Farmer };
     Kind kind = Kind::None;
-    int piece = -1;        // the piece met (Piece), or the farmer whose ground was met (Farmer)
+    int piece = -1;        // the piece met (Mover), or the farmer whose ground was met (Farmer)
     float distance = 0.f;  // board units
 
     explicit operator bool() const { return kind != Kind::None; }

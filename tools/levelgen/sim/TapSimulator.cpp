@@ -1,6 +1,6 @@
 #include "tools/levelgen/sim/TapSimulator.h"
 
-#include "tools/levelgen/sim/PieceRules.h"
+#include "tools/levelgen/sim/MoverRules.h"
 #include "tools/levelgen/sim/RayCaster.h"
 
 namespace levelgen {
@@ -12,8 +12,8 @@ Outcome TapSimulator::Apply(BoardState& state, const Action& action) const {
         return out;
     }
     const uint64_t before = state.Hash();
-    PieceRules rules(model_, state);
-    Piece& g = state.pieces[static_cast<size_t>(action.piece)];
+    MoverRules rules(model_, state);
+    Mover& g = state.pieces[static_cast<size_t>(action.piece)];
     switch (action.kind) {
         case Action::Kind::Tap:
             state.countdownStarted = true;
@@ -29,7 +29,7 @@ Outcome TapSimulator::Apply(BoardState& state, const Action& action) const {
     }
     int steps = 0;
     while (rules.Busy() && steps < kStepLimit) {
-        for (Piece& p : state.pieces) rules.Frame(p);
+        for (Mover& p : state.pieces) rules.Frame(p);
         ++steps;
     }
     out.settled = !rules.Busy();
@@ -45,17 +45,17 @@ Outcome TapSimulator::Apply(BoardState& state, const Action& action) const {
 std::vector<Box2> TapSimulator::Boxes(const BoardState& state) const {
     std::vector<Box2> boxes;
     boxes.reserve(state.pieces.size());
-    for (const Piece& p : state.pieces) boxes.push_back(p.Collider(model_.shapes.Of(p.kind)));
+    for (const Mover& p : state.pieces) boxes.push_back(p.Collider(model_.shapes.Of(p.kind)));
     return boxes;
 }
 
 bool TapSimulator::WayFree(const BoardState& state, int piece, const std::vector<Box2>* boxes) const {
-    const Piece& g = state.pieces[static_cast<size_t>(piece)];
+    const Mover& g = state.pieces[static_cast<size_t>(piece)];
     const RayCaster caster(model_, state, boxes);
     auto freeFrom = [&](const glm::vec2& origin) {
         const RayHit hit = caster.Cast(origin, g.Forward(), 100.f);
         if (hit.kind == RayHit::Kind::Farmer) return false;
-        return hit.kind != RayHit::Kind::Piece || state.pieces[static_cast<size_t>(hit.piece)].finished;
+        return hit.kind != RayHit::Kind::Mover || state.pieces[static_cast<size_t>(hit.piece)].finished;
     };
     if (g.kind == game::MovableType::Elephant) {
         const glm::vec2 side = g.Right();

@@ -13,7 +13,7 @@ Solver::Solver(const LevelModel& model) : Solver(model, Options{}) {}
 
 Solver::Solver(const LevelModel& model, Options options) : model_(model), options_(options), sim_(model) {}
 
-std::optional<int32_t> Solver::TapCell(const BoardState& state, const Piece& piece) const {
+std::optional<int32_t> Solver::TapCell(const BoardState& state, const Mover& piece) const {
     std::vector<int32_t> cells = piece.Cells(model_.shapes.Of(piece.kind));
     const auto own = game::GridData::Ins().GetGridPosition(piece.pos.x, piece.pos.y);
     const int32_t home = game::GridData::Ins().GetIndex(own.row, own.col);
@@ -30,17 +30,17 @@ std::vector<Solver::Candidate> Solver::Candidates(const BoardState& state) const
     // The geese standing in a countdown goose's way, and in theirs: clearing them comes first.
     std::vector<bool> inTimeWay(state.pieces.size(), false);
     const RayCaster caster(model_, state, &boxes);
-    for (const Piece& p : state.pieces) {
+    for (const Mover& p : state.pieces) {
         if (p.kind != MovableType::Time || !p.listed) continue;
-        const Piece* at = &p;
+        const Mover* at = &p;
         for (int hops = 0; hops < 12; ++hops) {
             const RayHit hit = caster.Cast(at->pos, at->Forward(), 100.f);
-            if (hit.kind != RayHit::Kind::Piece || inTimeWay[static_cast<size_t>(hit.piece)]) break;
+            if (hit.kind != RayHit::Kind::Mover || inTimeWay[static_cast<size_t>(hit.piece)]) break;
             inTimeWay[static_cast<size_t>(hit.piece)] = true;
             at = &state.pieces[static_cast<size_t>(hit.piece)];
         }
     }
-    for (const Piece& p : state.pieces) {
+    for (const Mover& p : state.pieces) {
         if (!p.listed || !p.present || p.moving) continue;
         const auto cell = TapCell(state, p);
         if (!cell) continue;
@@ -71,9 +71,9 @@ bool Solver::Try(const BoardState& from, double time, const Candidate& c, BoardS
     if (!out.settled || out.ambiguous || to.failed || !out.changed) return false;
     // Every countdown goose still on the board when this tap came must be gone with a margin.
     const double end = time + Schedule::StepsToSeconds(out.steps);
-    for (const Piece& p : from.pieces) {
+    for (const Mover& p : from.pieces) {
         if (p.kind != MovableType::Time || !p.listed) continue;
-        const Piece& after = to.pieces[static_cast<size_t>(p.id)];
+        const Mover& after = to.pieces[static_cast<size_t>(p.id)];
         const double deadline = p.typeValue - options_.schedule.countdownMargin;
         if (after.listed ? options_.schedule.NextTap(time, out.steps) >= deadline : end >= deadline)
             return false;
@@ -109,7 +109,7 @@ bool Solver::Search(const BoardState& state, double earliest) {
         auto it = seen_.find(key);
         if (it != seen_.end() && it->second <= nextTime) continue;
         seen_[key] = nextTime;
-        const Piece& p = state.pieces[static_cast<size_t>(c.action.piece)];
+        const Mover& p = state.pieces[static_cast<size_t>(c.action.piece)];
         path_.push_back({c.action, p.index, c.cell, time, out.removed, c.clean});
         const size_t fadedBefore = faded_.size();
         NoteFaded(out, time);
@@ -146,7 +146,7 @@ SolveResult Solver::Replay(const std::vector<Action>& actions, bool* won) const 
     Solver timing(model_, options_);
     for (const Action& a : actions) {
         if (a.piece < 0 || static_cast<size_t>(a.piece) >= state.pieces.size()) break;
-        const Piece& p = state.pieces[static_cast<size_t>(a.piece)];
+        const Mover& p = state.pieces[static_cast<size_t>(a.piece)];
         const auto cell = TapCell(state, p);
         if (!p.listed) continue;  // it left with an earlier tap
         if (!cell) break;

@@ -31,7 +31,7 @@ class Solver {
 
     // The cell a tap on the piece lands on: one of its cells without a cloud (the middle for an elephant);
     // none when every cell is under a cloud.
-    std::optional<int32_t> TapCell(const BoardState& state, const Piece& piece) const;
+    std::optional<int32_t> TapCell(const BoardState& state, const Mover& piece) const;
 
   private:
     struct Candidate {

@@ -7,13 +7,13 @@
 #include "game/level/movable/MovableType.h"
 #include "game/level/movable/MoveableFaceType.h"
 #include "tools/levelgen/model/Box2.h"
-#include "tools/levelgen/model/PieceShape.h"
+#include "tools/levelgen/model/MoverShape.h"
 
 namespace levelgen {
 
 // One piece of the board as the rules see it: where it stands, which way it faces, its motion state and
 // the counters of its kind and cover. Positions are board coordinates of the piece's node.
-struct Piece {
+struct Mover {
     int id = 0;  // position in the layout's list
     game::MovableType kind = game::MovableType::Normal;
     int32_t typeID = 0;
@@ -45,9 +45,9 @@ struct Piece {
     glm::vec2 Right() const;
     game::MoveableFaceType Face() const;
     // The collider on the ground, in board coordinates.
-    Box2 Collider(const PieceShape& shape) const;
+    Box2 Collider(const MoverShape& shape) const;
     // Cells the collider covers (row, col as cell indices), for taps and placement.
-    std::vector<int32_t> Cells(const PieceShape& shape) const;
+    std::vector<int32_t> Cells(const MoverShape& shape) const;
     // The cover lets a tap move the goose.
     bool CoverOpen() const;
 };

@@ -1,4 +1,4 @@
-#include "tools/levelgen/sim/PieceRules.h"
+#include "tools/levelgen/sim/MoverRules.h"
 
 #include <algorithm>
 #include <glm/geometric.hpp>
@@ -23,24 +23,24 @@ bool PassThrough(MovableType t) { return game::MovableRules::IsNoCollisionMoveal
 
 }  // namespace
 
-PieceRules::PieceRules(const LevelModel& model, BoardState& state) : model_(model), state_(state) {
+MoverRules::MoverRules(const LevelModel& model, BoardState& state) : model_(model), state_(state) {
     boxes_.reserve(state.pieces.size());
-    for (const Piece& p : state.pieces) boxes_.push_back(p.Collider(Shape(p)));
+    for (const Mover& p : state.pieces) boxes_.push_back(p.Collider(Shape(p)));
 }
 
-void PieceRules::Fail(const std::string& reason) {
+void MoverRules::Fail(const std::string& reason) {
     if (state_.failed) return;
     state_.failed = true;
     state_.failReason = reason;
 }
 
-glm::vec2 PieceRules::Snap(const glm::vec2& p) const {
+glm::vec2 MoverRules::Snap(const glm::vec2& p) const {
     const int32_t col = std::clamp(game::GridData::RoundToCell(p.x), 0, game::GridData::COL - 1);
     const int32_t row = std::clamp(game::GridData::RoundToCell(p.y), 0, game::GridData::ROW - 1);
     return game::GridData::Ins().GetWorldPosition(row, col);
 }
 
-RayHit PieceRules::Probe(const Piece& g, const glm::vec2& origin, const glm::vec2& dir, float length) {
+RayHit MoverRules::Probe(const Mover& g, const glm::vec2& origin, const glm::vec2& dir, float length) {
     const RayCaster caster(model_, state_, &boxes_);
     RayHit hit;
     if (g.kind == MovableType::Elephant) {
@@ -56,18 +56,18 @@ RayHit PieceRules::Probe(const Piece& g, const glm::vec2& origin, const glm::vec
     return hit;
 }
 
-bool PieceRules::HasObstacles(Piece& g, float distance) {
+bool MoverRules::HasObstacles(Mover& g, float distance) {
     const RayHit hit = Forward(g, distance);
     if (hit.kind == RayHit::Kind::Farmer) return true;
-    return hit.kind == RayHit::Kind::Piece && !state_.pieces[static_cast<size_t>(hit.piece)].finished;
+    return hit.kind == RayHit::Kind::Mover && !state_.pieces[static_cast<size_t>(hit.piece)].finished;
 }
 
-int PieceRules::GetRayCastMovable(Piece& g) {
+int MoverRules::GetRayCastMovable(Mover& g) {
     const RayHit hit = Forward(g, kFarProbe);
-    return hit.kind == RayHit::Kind::Piece ? hit.piece : -1;
+    return hit.kind == RayHit::Kind::Mover ? hit.piece : -1;
 }
 
-void PieceRules::StartMoving(Piece& g) {
+void MoverRules::StartMoving(Mover& g) {
     switch (g.kind) {
         case MovableType::Elephant:
         case MovableType::Farmer:
@@ -91,27 +91,27 @@ void PieceRules::StartMoving(Piece& g) {
     g.moving = true;
 }
 
-void PieceRules::PressElephant(Piece& g) {
+void MoverRules::PressElephant(Mover& g) {
     if (!g.moving) g.moving = true;
 }
 
-void PieceRules::TurnElephant(Piece& g) {
+void MoverRules::TurnElephant(Mover& g) {
     g.pos += g.Forward() * kTurnOffset;
     g.yaw = g.yaw >= 180.f ? g.yaw - 180.f : g.yaw + 180.f;
     Moved(g);
 }
 
-void PieceRules::CheckFollowMove(Piece& g) {
+void MoverRules::CheckFollowMove(Mover& g) {
     if (!model_.followMove || g.followFace > 0) return;
     const MoveableFaceType face = g.Face();
     const auto& grid = game::GridData::Ins();
     const auto at = grid.GetGridPosition(g.pos.x, g.pos.y);
     struct Entry {
-        Piece* piece;
+        Mover* piece;
         game::GridData::RowCol rc;
     };
     std::vector<Entry> line;
-    for (Piece& o : state_.pieces) {
+    for (Mover& o : state_.pieces) {
         if (!o.listed || o.id == g.id || o.Face() != face) continue;
         const auto rc = grid.GetGridPosition(o.pos.x, o.pos.y);
         const bool behind = (face == MoveableFaceType::up && rc.col == at.col && rc.row < at.row) ||
@@ -133,7 +133,7 @@ void PieceRules::CheckFollowMove(Piece& g) {
         }
         return false;
     });
-    std::vector<Piece*> joiners;
+    std::vector<Mover*> joiners;
     int predecessor = g.id;
     for (const Entry& e : line) {
         const int ahead = GetRayCastMovable(*e.piece);
@@ -143,13 +143,13 @@ void PieceRules::CheckFollowMove(Piece& g) {
     }
     if (joiners.empty()) return;
     g.followFace = static_cast<int32_t>(face);
-    for (Piece* j : joiners) {
+    for (Mover* j : joiners) {
         j->followFace = static_cast<int32_t>(face);
         StartMoving(*j);
     }
 }
 
-void PieceRules::Frame(Piece& g) {
+void MoverRules::Frame(Mover& g) {
     if (g.rebounding) UpdateRebound(g);
     if (g.moving) UpdateMovement(g);
     if (g.out && g.outTicks > 0 && --g.outTicks == 0) {
@@ -158,13 +158,13 @@ void PieceRules::Frame(Piece& g) {
     }
 }
 
-bool PieceRules::Busy() const {
-    for (const Piece& p : state_.pieces)
+bool MoverRules::Busy() const {
+    for (const Mover& p : state_.pieces)
         if (p.present && (p.moving || p.rebounding || p.outTicks > 0)) return true;
     return false;
 }
 
-void PieceRules::UpdateMovement(Piece& g) {
+void MoverRules::UpdateMovement(Mover& g) {
     if (!g.out) {
         const RayHit hit = Forward(g, Shape(g).raycastDistance);
         if (hit && HandleCollision(g, hit)) return;
@@ -179,7 +179,7 @@ void PieceRules::UpdateMovement(Piece& g) {
     Moved(g);
 }
 
-bool PieceRules::HandleCollision(Piece& g, const RayHit& hit) {
+bool MoverRules::HandleCollision(Mover& g, const RayHit& hit) {
     if (hit.kind == RayHit::Kind::Track) {
         g.moving = false;
         g.present = false;  // its collider is off while the track carries it away
@@ -188,10 +188,10 @@ bool PieceRules::HandleCollision(Piece& g, const RayHit& hit) {
         RemoveMovable(g);
         return true;
     }
-    Piece* other = hit.kind == RayHit::Kind::Piece || hit.kind == RayHit::Kind::Farmer
+    Mover* other = hit.kind == RayHit::Kind::Mover || hit.kind == RayHit::Kind::Farmer
                        ? &state_.pieces[static_cast<size_t>(hit.piece)]
                        : nullptr;
-    if (other && hit.kind == RayHit::Kind::Piece) {
+    if (other && hit.kind == RayHit::Kind::Mover) {
         if (other->moving && PassThrough(other->kind) && PassThrough(g.kind)) return false;
         if (other->followFace > 0 && other->followFace == g.followFace) return false;
     }
@@ -201,7 +201,7 @@ bool PieceRules::HandleCollision(Piece& g, const RayHit& hit) {
     return true;
 }
 
-void PieceRules::StopMoving(Piece& g) {
+void MoverRules::StopMoving(Mover& g) {
     if (g.moving) {
         g.pos = Snap(g.pos);
         Moved(g);
@@ -211,7 +211,7 @@ void PieceRules::StopMoving(Piece& g) {
     g.followFace = 0;
 }
 
-void PieceRules::BeHit(Piece& struck, Piece& /*by*/) {
+void MoverRules::BeHit(Mover& struck, Mover& /*by*/) {
     switch (struck.kind) {
         case MovableType::Elephant:
             return;
@@ -233,7 +233,7 @@ void PieceRules::BeHit(Piece& struck, Piece& /*by*/) {
     if (struck.kind == MovableType::Bomb) HandleSpecialCollision(struck);
 }
 
-void PieceRules::HandleSpecialCollision(Piece& g) {
+void MoverRules::HandleSpecialCollision(Mover& g) {
     if (g.kind == MovableType::Bomb) {
         if (g.bombCount <= 0) return;
         --g.bombCount;
@@ -245,7 +245,7 @@ void PieceRules::HandleSpecialCollision(Piece& g) {
     }
 }
 
-void PieceRules::UpdateRebound(Piece& g) {
+void MoverRules::UpdateRebound(Mover& g) {
     glm::vec2 dir = g.reboundStart - g.pos;
     const float len = glm::length(dir);
     dir = len < 0.00001f ? glm::vec2(0.f) : dir / len;
@@ -268,8 +268,8 @@ void PieceRules::UpdateRebound(Piece& g) {
     }
 }
 
-void PieceRules::UpdateAdditionState() {
-    for (Piece& p : state_.pieces) {
+void MoverRules::UpdateAdditionState() {
+    for (Mover& p : state_.pieces) {
         if (!p.listed) continue;
         if (p.aType == 1) {
             if (p.coverVal != 0) --p.coverVal;
@@ -279,7 +279,7 @@ void PieceRules::UpdateAdditionState() {
     }
 }
 
-void PieceRules::RemoveMovable(Piece& g) {
+void MoverRules::RemoveMovable(Mover& g) {
     if (g.listed) {
         g.listed = false;
         ++removed_;

@@ -1,4 +1,4 @@
-#include "tools/levelgen/model/Piece.h"
+#include "tools/levelgen/model/Mover.h"
 
 #include <cmath>
 #include <glm/trigonometric.hpp>
@@ -8,7 +8,7 @@
 
 namespace levelgen {
 
-glm::vec2 Piece::Forward() const {
+glm::vec2 Mover::Forward() const {
     // Layout facings are whole quarter turns; the exact axes keep positions on the cell centres.
     if (yaw == 0.f) return {0.f, 1.f};
     if (yaw == 90.f) return {1.f, 0.f};
@@ -18,14 +18,14 @@ glm::vec2 Piece::Forward() const {
     return {std::sin(a), std::cos(a)};
 }
 
-glm::vec2 Piece::Right() const {
+glm::vec2 Mover::Right() const {
     const glm::vec2 f = Forward();
     return {f.y, -f.x};
 }
 
-game::MoveableFaceType Piece::Face() const { return game::MovableRules::GetMoveableFaceType(yaw); }
+game::MoveableFaceType Mover::Face() const { return game::MovableRules::GetMoveableFaceType(yaw); }
 
-Box2 Piece::Collider(const PieceShape& shape) const {
+Box2 Mover::Collider(const MoverShape& shape) const {
     const glm::vec2 f = Forward(), r = Right();
     const glm::vec2 mid = pos + r * shape.center.x + f * shape.center.y;
     // Pieces face the four board directions, so the collider stays axis-aligned on the board.
@@ -34,7 +34,7 @@ Box2 Piece::Collider(const PieceShape& shape) const {
     return Box2::FromCenter(mid, half);
 }
 
-std::vector<int32_t> Piece::Cells(const PieceShape& shape) const {
+std::vector<int32_t> Mover::Cells(const MoverShape& shape) const {
     const Box2 box = Collider(shape);
     std::vector<int32_t> cells;
     const auto& grid = game::GridData::Ins();
@@ -47,7 +47,7 @@ std::vector<int32_t> Piece::Cells(const PieceShape& shape) const {
     return cells;
 }
 
-bool Piece::CoverOpen() const {
+bool Mover::CoverOpen() const {
     if (aType == 1) return coverVal <= 0;
     if (aType == 2) return coverVal == 0;
     return true;
