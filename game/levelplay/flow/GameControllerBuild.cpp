@@ -20,6 +20,7 @@
 #include "game/levelplay/camera/CameraController.h"
 #include "game/levelplay/flow/EnterAnimation.h"
 #include "game/levelplay/flow/GameController.h"
+#include "game/levelplay/flow/PooledCopy.h"
 #include "game/levelplay/flow/SkinTypeMapping.h"
 #include "game/player/model/UserModel.h"
 
@@ -37,19 +38,7 @@ std::string TagOf(int32_t gooseType) {
 
 // A goose of the tag from the pool, else a fresh copy of its template under the board.
 engine::Task<engine::Ref<engine::GameObject>> TakeGoose(engine::Ref<engine::GameObject> board, std::string tag) {
-    const std::string address = "3dModel/" + tag + ResourceManager::kTemplateExt;
-    if (PoolManager* pool = PoolManager::Instance()) {
-        auto taking = pool->CheckPool(board ? &board->transform() : nullptr, tag, address);
-        auto taken = co_await taking;
-        co_return taken ? *taken : engine::Ref<engine::GameObject>();
-    }
-    auto loading = ResourceManager::AsyncLoadRes<engine::Template>(address);
-    auto loaded = co_await loading;
-    std::shared_ptr<engine::Template> tpl = loaded ? *loaded : nullptr;
-    if (!tpl || !board) co_return engine::Ref<engine::GameObject>();
-    engine::GameObject* obj = engine::Instantiate(*tpl, board.get(), true);
-    if (obj) obj->setName(tag);
-    co_return engine::Ref<engine::GameObject>(obj);
+    return TakePooledCopy(std::move(board), "3dModel/", std::move(tag));
 }
 
 // The cell of a layout index: decimal text of a cell on the board.

@@ -7,6 +7,7 @@
 #include "game/foundation/scene/FPSMonitor.h"
 #include "game/foundation/view/ResourceManager.h"
 #include "game/levelplay/flow/GameController.h"
+#include "game/levelplay/flow/PooledCopy.h"
 #include "game/player/model/UserModel.h"
 
 namespace game {
@@ -16,19 +17,7 @@ namespace {
 const std::string kScene = "3dScene/";
 
 engine::Task<engine::Ref<engine::GameObject>> TakeScenery(engine::Ref<engine::GameObject> parent, std::string tag) {
-    const std::string address = kScene + tag + ResourceManager::kTemplateExt;
-    if (PoolManager* pool = PoolManager::Instance()) {
-        auto taking = pool->CheckPool(parent ? &parent->transform() : nullptr, tag, address);
-        auto taken = co_await taking;
-        co_return taken ? *taken : engine::Ref<engine::GameObject>();
-    }
-    auto loading = ResourceManager::AsyncLoadRes<engine::Template>(address);
-    auto loaded = co_await loading;
-    std::shared_ptr<engine::Template> tpl = loaded ? *loaded : nullptr;
-    if (!tpl || !parent) co_return engine::Ref<engine::GameObject>();
-    engine::GameObject* obj = engine::Instantiate(*tpl, parent.get(), true);
-    if (obj) obj->setName(tag);
-    co_return engine::Ref<engine::GameObject>(obj);
+    return TakePooledCopy(std::move(parent), kScene, std::move(tag));
 }
 
 void Show(engine::GameObject* obj, bool on) {
