@@ -1,4 +1,4 @@
-#include "game/levelui/common/UiFields.h"
+#include "game/foundation/view/UiFields.h"
 
 #include "engine/core/Log.h"
 #include "engine/ui/widgets/Button.h"
@@ -12,6 +12,18 @@ std::vector<std::string> UiFields::Texts(const engine::FieldReader& f, const std
     for (const auto& t : f.json().at(key))
         if (t.is_string()) out.push_back(t.get<std::string>());
     return out;
+}
+
+std::shared_ptr<engine::Template> UiFields::Tpl(const engine::FieldReader& f, const std::string& key,
+                                                const std::string& owner) {
+    if (!f.Has(key)) {
+        engine::Log::Error(owner + ": 缺少模板 " + key);
+        return nullptr;
+    }
+    std::string error;
+    auto tpl = engine::Template::FromJson(f.json().at(key), owner + "/" + key, error);
+    if (!tpl) engine::Log::Error(owner + ": 模板无效 " + key + ": " + error);
+    return tpl;
 }
 
 void UiFields::BindButtons(const engine::FieldReader& f, engine::Component* owner, const Handlers& handlers) {

@@ -1,4 +1,4 @@
-#include "game/levelui/dialog/ChallengeTries.h"
+#include "game/challenge/model/ChallengeTries.h"
 
 #include <algorithm>
 #include <limits>
@@ -29,6 +29,10 @@ ChallengeTries::Mark ChallengeTries::mark() const {
 
 std::string ChallengeTries::Text() const {
     return engine::FormatText("今日免费{0}/{1}次", {std::to_string(left), std::to_string(daily)});
+}
+
+std::string ChallengeTries::EntryText() const {
+    return engine::FormatText("今日免费：{0}/{1}", {std::to_string(left), std::to_string(daily)});
 }
 
 }  // namespace game
