@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/AssetManager.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/core/FieldReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -11,38 +13,69 @@ namespace engine {
 
 namespace {
 constexpr double kEpsilon = 1e-5;
+
+float Number(const Json& j, const char* key) {
+    return j.contains(key) && j[key].is_number() ? j[key].get<float>() : 0.f;
 }
+}  // namespace
 
 void SkeletonAnimation::ReadFields(const FieldReader& f) {
     const Json& j = f.json();
-    if (f.Has("skins") && j.at("skins").is_array())
-        for (const Json& s : j.at("skins"))
-            if (s.is_string()) AddSkin(s.get<std::string>());
-    if (f.Has("animations") && j.at("animations").is_array()) {
-        for (const Json& a : j.at("animations")) {
-            if (!a.is_object() || !a.contains("name") || !a["name"].is_string()) {
-                Log::Warning("SkeletonAnimation on \"" + name() +
-                             "\": an animation without a name is skipped");
-                continue;
-            }
-            AddAnimation(a["name"].get<std::string>(),
-                         a.contains("length") && a["length"].is_number() ? a["length"].get<float>() : 0.f);
-        }
-    }
-    if (f.Has("slots") && j.at("slots").is_array()) {
-        for (const Json& s : j.at("slots")) {
-            if (!s.is_object() || !s.contains("name") || !s["name"].is_string()) continue;
-            AddSlot(s["name"].get<std::string>(), s.contains("attachment") && s["attachment"].is_string()
-                                                      ? s["attachment"].get<std::string>()
-                                                      : "");
-        }
-    }
+    if (f.Has("skeletonData")) LoadData(f.Get<std::string>("skeletonData", ""));
+    ReadData(j);
     const std::string skin = f.Get<std::string>("skin", skins_.empty() ? skin_ : skins_.front());
     if (!skin.empty()) SetSkin(skin);
     startAnimation_ = f.Get<std::string>("animation", startAnimation_);
     startLoop_ = f.Get<bool>("loop", startLoop_);
     timeScale_ = f.Get<float>("timeScale", timeScale_);
     unscaled_ = f.Get<bool>("unscaledTime", unscaled_);
+}
+
+void SkeletonAnimation::ReadData(const Json& j) {
+    if (j.contains("skins") && j.at("skins").is_array())
+        for (const Json& s : j.at("skins"))
+            if (s.is_string()) AddSkin(s.get<std::string>());
+    if (j.contains("animations") && j.at("animations").is_array()) {
+        for (const Json& a : j.at("animations")) {
+            if (!a.is_object() || !a.contains("name") || !a["name"].is_string()) {
+                Log::Warning("SkeletonAnimation on \"" + name() +
+                             "\": an animation without a name is skipped");
+                continue;
+            }
+            const std::string animName = a["name"].get<std::string>();
+            AddAnimation(animName, Number(a, "length"));
+            if (a.contains("swing") || a.contains("bounce"))
+                SetMotion(animName, {Number(a, "swing"), Number(a, "bounce")});
+        }
+    }
+    if (j.contains("slots") && j.at("slots").is_array()) {
+        for (const Json& s : j.at("slots")) {
+            if (!s.is_object() || !s.contains("name") || !s["name"].is_string()) continue;
+            const std::string slotName = s["name"].get<std::string>();
+            AddSlot(slotName, s.contains("attachment") && s["attachment"].is_string()
+                                  ? s["attachment"].get<std::string>()
+                                  : "");
+            if (s.contains("size"))
+                PlaceSlot(slotName, JsonToVec2(s.value("position", Json()), Vec2(0.f)),
+                          JsonToVec2(s["size"], Vec2(0.f)), JsonToColor(s.value("color", Json()), Vec4(1.f)),
+                          s.value("block", false));
+        }
+    }
+}
+
+void SkeletonAnimation::LoadData(const std::string& address) {
+    std::string error;
+    auto text = AssetManager::Load<TextAsset>(address, &error);
+    if (!text) {
+        Log::Error("SkeletonAnimation on \"" + name() + "\": no skeleton data " + address + ": " + error);
+        return;
+    }
+    const Json data = Json::parse(text->text(), nullptr, false);
+    if (!data.is_object()) {
+        Log::Error("SkeletonAnimation on \"" + name() + "\": skeleton data " + address + " is not a JSON object");
+        return;
+    }
+    ReadData(data);
 }
 
 void SkeletonAnimation::DumpFields(Json& out) const {
@@ -96,6 +129,15 @@ float SkeletonAnimation::AnimationLength(const std::string& animation) const {
     return 0.f;
 }
 
+void SkeletonAnimation::SetMotion(const std::string& animation, SkeletonMotion motion) {
+    motions_[animation] = motion;
+}
+
+SkeletonMotion SkeletonAnimation::Motion(const std::string& animation) const {
+    auto it = motions_.find(animation);
+    return it == motions_.end() ? SkeletonMotion{} : it->second;
+}
+
 TrackEntryPtr SkeletonAnimation::SetAnimation(int track, const std::string& animation, bool loop) {
     if (track < 0) return nullptr;
     if (!HasAnimation(animation)) {
@@ -144,6 +186,18 @@ void SkeletonAnimation::AddSlot(const std::string& slot, const std::string& setu
             return;
         }
     slots_.push_back({slot, setupAttachment, setupAttachment});
+}
+
+bool SkeletonAnimation::PlaceSlot(const std::string& slot, Vec2 position, Vec2 size, Vec4 color, bool block) {
+    for (auto& s : slots_)
+        if (s.name == slot) {
+            s.position = position;
+            s.size = size;
+            s.color = color;
+            s.block = block;
+            return true;
+        }
+    return false;
 }
 
 const SkeletonSlot* SkeletonAnimation::FindSlot(const std::string& slot) const {

@@ -14,9 +14,13 @@ namespace engine {
 // There is no mesh; the state is what the game reads and what the scene dump shows.
 //
 // Template fields ("SkeletonAnimation"):
+//   "skeletonData": "Assets/Res/figure/goose.json"   a text file holding skins, animations and slots as
+//                                                    below, read first (the template's own add to them)
 //   "skins": ["default", "1", "2"]          "skin": "1"   (else the first skin)
 //   "animations": [{"name": "animation", "length": 1.5}, {"name": "idle", "length": 2}]
+//   "animations": [{"name": "dance", "length": 1, "swing": 8, "bounce": 10}]   (motion, see SkeletonMotion)
 //   "slots": [{"name": "hat", "attachment": "hat"}, {"name": "glow"}]   (no attachment: hidden)
+//   a slot may also say where it is drawn: "position": [x, y], "size": [w, h], "color": "#FFFFFF", "block": true
 //   "animation": "idle", "loop": true       played on track 0 when the component wakes
 //   "timeScale": 1, "unscaledTime": false
 //
@@ -42,6 +46,9 @@ class SkeletonAnimation : public Component {
     bool HasAnimation(const std::string& animation) const;
     // Length in seconds; 0 for an unknown animation.
     float AnimationLength(const std::string& animation) const;
+    void SetMotion(const std::string& animation, SkeletonMotion motion);
+    // How the animation moves the skeleton; no motion for an unknown animation.
+    SkeletonMotion Motion(const std::string& animation) const;
 
     // Tracks. SetAnimation replaces the track's entry; nullptr (and a warning) for an unknown animation.
     TrackEntryPtr SetAnimation(int track, const std::string& animation, bool loop);
@@ -60,6 +67,8 @@ class SkeletonAnimation : public Component {
 
     // Slots, in the skeleton's order.
     void AddSlot(const std::string& slot, const std::string& setupAttachment);
+    // Where the slot is drawn; false when there is no such slot.
+    bool PlaceSlot(const std::string& slot, Vec2 position, Vec2 size, Vec4 color, bool block = false);
     const std::vector<SkeletonSlot>& slots() const { return slots_; }
     const SkeletonSlot* FindSlot(const std::string& slot) const;
     // Shows an attachment in the slot, or hides the slot with "". False when there is no such slot.
@@ -72,12 +81,16 @@ class SkeletonAnimation : public Component {
     void Update() override;
 
   private:
+    // Skins, animations and slots of a JSON object (the template's fields, or a skeleton data file).
+    void ReadData(const Json& j);
+    void LoadData(const std::string& address);
     void Advance(double dt, bool skipNew);
     void Complete(const TrackEntryPtr& entry);
 
     std::vector<std::string> skins_;
     std::string skin_;
     std::vector<std::pair<std::string, float>> animations_;
+    std::map<std::string, SkeletonMotion> motions_;
     std::vector<SkeletonSlot> slots_;
     std::vector<TrackEntryPtr> tracks_;
     std::map<int, Listener> listeners_;

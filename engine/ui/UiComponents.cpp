@@ -5,6 +5,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Mask.h"
 #include "engine/ui/graphics/RectMask.h"
+#include "engine/ui/graphics/SkeletonGraphic.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/layout/Canvas.h"
 #include "engine/ui/layout/CanvasGroup.h"
@@ -33,6 +34,7 @@ VANDRA_REGISTER_COMPONENT(Canvas, "Canvas")
 VANDRA_REGISTER_COMPONENT(CanvasGroup, "CanvasGroup")
 VANDRA_REGISTER_COMPONENT(Image, "Image")
 VANDRA_REGISTER_COMPONENT(Text, "Text")
+VANDRA_REGISTER_COMPONENT(SkeletonGraphic, "SkeletonGraphic")
 VANDRA_REGISTER_COMPONENT(Mask, "Mask")
 VANDRA_REGISTER_COMPONENT(RectMask, "RectMask")
 VANDRA_REGISTER_COMPONENT(Button, "Button")

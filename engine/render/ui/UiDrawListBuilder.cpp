@@ -6,6 +6,7 @@
 
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/SkeletonGraphic.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/graphics/UiMesh.h"
 #include "engine/ui/layout/TextAnchor.h"
@@ -64,7 +65,11 @@ UiDrawList UiDrawListBuilder::Build() const {
 
 void UiDrawListBuilder::AddBlock(const ui::UiNode& node, const Vec4& color, UiDrawItem item,
                                  UiDrawList& out) const {
-    const ui::Rect& r = node.localRect;
+    AddBlock(node.localRect, node.world, color, std::move(item), out);
+}
+
+void UiDrawListBuilder::AddBlock(const ui::Rect& r, const Mat4& world, const Vec4& color, UiDrawItem item,
+                                 UiDrawList& out) const {
     float side = std::min(std::abs(r.width), std::abs(r.height));
     if (side <= 0.f) return;
     float radius = side < kMinRoundedSide ? 0.f : std::min(kMaxRadius, side * 0.25f);
@@ -76,8 +81,8 @@ void UiDrawListBuilder::AddBlock(const ui::UiNode& node, const Vec4& color, UiDr
         Vec2 centre(0.f);
         for (const auto& p : outline) centre += p;
         centre /= static_cast<float>(outline.size());
-        item.vertices.push_back({ToRaster(node.world, Vec3(centre, 0.f)), c, {0.f, 0.f}});
-        for (const auto& p : outline) item.vertices.push_back({ToRaster(node.world, Vec3(p, 0.f)), c, {0.f, 0.f}});
+        item.vertices.push_back({ToRaster(world, Vec3(centre, 0.f)), c, {0.f, 0.f}});
+        for (const auto& p : outline) item.vertices.push_back({ToRaster(world, Vec3(p, 0.f)), c, {0.f, 0.f}});
         int n = static_cast<int>(outline.size());
         for (int i = 0; i < n; ++i) item.indices.insert(item.indices.end(), {base, base + 1 + i, base + 1 + (i + 1) % n});
     };
@@ -102,6 +107,10 @@ void UiDrawListBuilder::AddNode(const ui::UiNode& node, UiDrawList& out) const {
     }
     const Vec4 fade(1.f, 1.f, 1.f, node.alpha);
 
+    if (auto* skeleton = dynamic_cast<ui::SkeletonGraphic*>(g)) {
+        AddSkeleton(*skeleton, node.world, g->color() * fade, item, out);
+        return;
+    }
     if (auto* text = dynamic_cast<ui::Text*>(g)) {
         if (text->text().empty()) return;
         item.kind = UiDrawItem::Kind::Text;
@@ -154,6 +163,30 @@ void UiDrawListBuilder::AddNode(const ui::UiNode& node, UiDrawList& out) const {
         item.gray = image->gray();
     }
     out.push_back(std::move(item));
+}
+
+void UiDrawListBuilder::AddSkeleton(const ui::SkeletonGraphic& g, const Mat4& nodeWorld, const Vec4& tint,
+                                    const UiDrawItem& base, UiDrawList& out) const {
+    if (tint.a <= 0.f) return;
+    const Mat4 world = nodeWorld * g.Pose();
+    for (const auto& d : g.ShownSlots()) {
+        const Vec4 color = d.slot->color * tint;
+        if (color.a <= 0.f) continue;
+        std::optional<Vec2> picSize;
+        if (!d.picture.empty() && pictureSize_) picSize = pictureSize_(d.picture);
+        if (!picSize) {
+            AddBlock(d.box, world, color, base, out);
+            continue;
+        }
+        ui::UiMesh mesh;
+        mesh.AddQuad(d.box, d.box, color);
+        UiDrawItem item = base;
+        for (const auto& v : mesh.vertices)
+            item.vertices.push_back({ToRaster(world, v.position), v.color, {v.uv.x, 1.f - v.uv.y}});
+        for (uint32_t i : mesh.indices) item.indices.push_back(static_cast<int>(i));
+        item.picture = d.picture;
+        out.push_back(std::move(item));
+    }
 }
 
 }  // namespace engine

@@ -9,7 +9,9 @@ namespace engine {
 
 namespace ui {
 struct UiNode;
-}
+struct Rect;
+class SkeletonGraphic;
+}  // namespace ui
 
 // Turns the active interface (every canvas, back to front, as the interface tree lays it out) into draw
 // items: pictures, coloured blocks, labels, each clipped by the masks above it. A picture-less image draws
@@ -32,6 +34,10 @@ public:
 private:
     Vec2 ToRaster(const Mat4& world, const Vec3& local) const;
     void AddBlock(const ui::UiNode& node, const Vec4& color, UiDrawItem item, UiDrawList& out) const;
+    void AddBlock(const ui::Rect& r, const Mat4& world, const Vec4& color, UiDrawItem item, UiDrawList& out) const;
+    // Each shown slot of a skeleton as a picture, or a block where its picture cannot be had.
+    void AddSkeleton(const ui::SkeletonGraphic& g, const Mat4& nodeWorld, const Vec4& tint, const UiDrawItem& base,
+                     UiDrawList& out) const;
 
     float screenHeight_;
     PictureSize pictureSize_;

@@ -5,7 +5,9 @@
 
 #include "engine/core/Screen.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/SkeletonGraphic.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/ui/layout/Canvas.h"
 #include "engine/ui/layout/RectTransform.h"
 #include "engine/ui/tree/UiTree.h"
@@ -55,6 +57,14 @@ public:
             j["sprite"] = image->sprite();
             if (image->type() == Image::Type::Filled) j["fillAmount"] = Round2(image->fillAmount());
             if (image->gray()) j["gray"] = true;
+        }
+        if (auto* skeleton = o->GetComponent<SkeletonGraphic>()) {
+            Json slots = Json::array();
+            for (const auto& d : skeleton->ShownSlots())
+                slots.push_back({{"slot", d.slot->name}, {"attachment", d.slot->attachment}, {"picture", d.picture}});
+            j["slots"] = std::move(slots);
+            if (auto* sk = skeleton->skeleton())
+                if (auto entry = sk->GetCurrent(0)) j["animation"] = entry->animation();
         }
         if (auto* sel = o->GetComponent<Selectable>())
             j["interactable"] = sel->IsInteractable() && (!node || node->interactable);

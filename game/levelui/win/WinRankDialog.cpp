@@ -22,7 +22,7 @@
 #include "game/level/data/GameDataMng.h"
 #include "game/level/services/LevelHooks.h"
 #include "game/challenge/guide/ChallengeGuideMng.h"
-#include "game/levelui/common/UiFields.h"
+#include "game/foundation/view/UiFields.h"
 #include "game/levelui/topbar/RankUpTipUI.h"
 #include "game/levelui/win/WinRankItem.h"
 #include "game/player/model/UserModel.h"

@@ -7,7 +7,9 @@
 #include "TestWorld.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/SkeletonGraphic.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/layout/Canvas.h"
 #include "engine/ui/layout/CanvasGroup.h"
@@ -146,3 +148,41 @@ TEST_F(UiDrawListBuilderTest, TextFollowsTheCanvasScaleGroupsFadeAndGreyIsPassed
 }
 
 }  // namespace
+
+// A skeleton on a canvas draws its shown slots: pictures by attachment, blocks where asked or where the
+// picture cannot be had, nothing for hidden or unplaced slots; its dance moves every slot.
+TEST_F(UiDrawListBuilderTest, SkeletonSlotsDrawAsPicturesOrBlocksAndMoveWithTheirDance) {
+    auto* o = Rect("figure", {375.f, 600.f}, {300.f, 400.f});
+    auto* sk = o->AddComponent<SkeletonAnimation>();
+    sk->AddSlot("body", "body");
+    sk->PlaceSlot("body", {0.f, 0.f}, {100.f, 80.f}, Vec4(1.f), true);
+    sk->AddSlot("hat", "known");
+    sk->PlaceSlot("hat", {0.f, 100.f}, {40.f, 40.f}, Vec4(1.f));
+    sk->AddSlot("lost", "missing");
+    sk->PlaceSlot("lost", {50.f, 0.f}, {20.f, 20.f}, Vec4(1.f));
+    sk->AddSlot("hidden", "");
+    sk->PlaceSlot("hidden", {0.f, 0.f}, {20.f, 20.f}, Vec4(1.f));
+    sk->AddSlot("unplaced", "known");
+    auto* g = o->AddComponent<ui::SkeletonGraphic>();
+    g->setAttachmentPicture("Assets/Res/{0}.png");
+
+    auto d = Build();
+    ASSERT_EQ(d.size(), 3u);
+    EXPECT_TRUE(d[0].picture.empty()) << "a block slot";
+    EXPECT_EQ(d[1].picture, kKnown);
+    EXPECT_TRUE(d[2].picture.empty()) << "a picture that cannot be had draws as a block";
+    auto [lo, hi] = Bounds(d[1]);
+    EXPECT_NEAR(lo.x, 355.f, 1e-3f);
+    EXPECT_NEAR(hi.x, 395.f, 1e-3f);
+    EXPECT_NEAR(lo.y, 1334.f - 720.f, 1e-3f) << "the hat sits 100 above the skeleton's origin";
+
+    sk->AddAnimation("dance", 1.f);
+    sk->SetMotion("dance", {0.f, 30.f});
+    sk->SetAnimation(0, "dance", true);
+    sk->Update(0.25f);
+    auto moved = Build();
+    ASSERT_EQ(moved.size(), 3u);
+    EXPECT_NEAR(Bounds(moved[1]).first.y, lo.y - 30.f, 1e-3f) << "a quarter of the bounce loop is its top";
+    sk->Update(0.25f);
+    EXPECT_NEAR(Bounds(Build()[1]).first.y, lo.y, 1e-3f);
+}
