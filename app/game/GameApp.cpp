@@ -83,6 +83,13 @@ bool GameApp::InstallServices() {
         engine::WallClock::Set(std::make_shared<ZonedSystemClock>(*options_.tzOffsetSeconds));
     if (options_.seed) engine::Random::Seed(*options_.seed);
     if (!options_.assetsDir.empty()) engine::AssetManager::SetRoot(options_.assetsDir);
+    // Without the content there is nothing to show, not even a message: say so here instead.
+    if (std::error_code assetsError;
+        !std::filesystem::is_directory(engine::AssetManager::root() / "Assets", assetsError)) {
+        engine::Log::Error("no game content: " + engine::AssetManager::root().string() +
+                           " holds no Assets folder");
+        return false;
+    }
 
     std::string dataDir = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
     std::error_code ec;

@@ -1,9 +1,11 @@
 #include "app/game/InputScript.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -36,12 +38,78 @@ std::optional<InputScript> InputScript::Load(const std::string& path, std::strin
     }
     std::stringstream ss;
     ss << in.rdbuf();
-    engine::Json j = engine::Json::parse(ss.str(), nullptr, false);
-    if (j.is_discarded()) {
-        *error = "input file " + path + " is not valid JSON";
+    std::string why;
+    auto j = engine::JsonReader::Parse(ss.str(), &why);
+    if (!j) {
+        *error = "input file " + path + " is not valid JSON: " + why;
         return std::nullopt;
     }
-    return FromJson(j, error);
+    return FromJson(*j, error);
+}
+
+std::optional<InputScript::Event> InputScript::ReadEvent(const engine::Json& e, std::string& error) {
+    if (!e.is_object()) {
+        error = "not an object";
+        return std::nullopt;
+    }
+    Event ev;
+    auto field = [&e](const char* name) -> const engine::Json* {
+        auto it = e.find(name);
+        return it == e.end() ? nullptr : &*it;
+    };
+    if (const auto* frame = field("frame")) {
+        if (!frame->is_number_integer() || (!frame->is_number_unsigned() && frame->get<long long>() < 0) ||
+            (frame->is_number_unsigned() && frame->get<unsigned long long>() > (1ull << 62))) {
+            error = "\"frame\" must be a whole number of frames, 0 or more";
+            return std::nullopt;
+        }
+        ev.frame = frame->get<long long>();
+    } else if (const auto* time = field("time")) {
+        if (!time->is_number() || !(time->get<double>() >= 0)) {
+            error = "\"time\" must be a number of seconds, 0 or more";
+            return std::nullopt;
+        }
+        ev.time = time->get<double>();
+    } else {
+        error = "needs a \"frame\" (whole number) or a \"time\" (seconds)";
+        return std::nullopt;
+    }
+    if (const auto* action = field("action")) {
+        auto parsed = action->is_string() ? ParseAction(action->get<std::string>()) : std::nullopt;
+        if (!parsed) {
+            error = "\"action\" must be down, up, move, click or scroll";
+            return std::nullopt;
+        }
+        ev.action = *parsed;
+    }
+    if (ev.action == Action::Scroll) {
+        const auto* dy = field("dy");
+        if (dy && !dy->is_number()) {
+            error = "\"dy\" must be a number";
+            return std::nullopt;
+        }
+        ev.scroll = dy ? dy->get<float>() : 1.f;
+        return ev;
+    }
+    if (const auto* target = field("target")) {
+        if (!target->is_string() || target->get_ref<const std::string&>().empty()) {
+            error = "\"target\" must be the path of an interface element";
+            return std::nullopt;
+        }
+        ev.target = target->get<std::string>();
+        return ev;
+    }
+    const auto* x = field("x");
+    const auto* y = field("y");
+    auto onScreen = [](const engine::Json* v) {
+        return v && v->is_number() && std::fabs(v->get<double>()) <= 1e6;
+    };
+    if (!onScreen(x) || !onScreen(y)) {
+        error = "needs \"x\" and \"y\" (pixels) or a \"target\"";
+        return std::nullopt;
+    }
+    ev.position = {x->get<float>(), y->get<float>()};
+    return ev;
 }
 
 std::optional<InputScript> InputScript::FromJson(const engine::Json& j, std::string* error) {
@@ -51,88 +119,69 @@ std::optional<InputScript> InputScript::FromJson(const engine::Json& j, std::str
     }
     InputScript script;
     for (size_t i = 0; i < j.size(); ++i) {
-        const auto& e = j[i];
-        std::string where = "input event " + std::to_string(i) + ": ";
-        if (!e.is_object()) {
-            *error = where + "not an object";
+        std::string why;
+        auto ev = ReadEvent(j[i], why);
+        if (!ev) {
+            *error = "input event " + std::to_string(i) + ": " + why;
             return std::nullopt;
         }
-        Event ev;
-        if (e.contains("frame") && e["frame"].is_number_integer() && e["frame"].get<long long>() >= 0)
-            ev.frame = e["frame"].get<long long>();
-        else if (e.contains("time") && e["time"].is_number() && e["time"].get<double>() >= 0)
-            ev.time = e["time"].get<double>();
-        else {
-            *error = where + "needs a \"frame\" (whole number) or a \"time\" (seconds)";
-            return std::nullopt;
-        }
-        auto action = ParseAction(e.value("action", std::string("click")));
-        if (!action) {
-            *error = where + "\"action\" must be down, up, move, click or scroll";
-            return std::nullopt;
-        }
-        ev.action = *action;
-        if (ev.action == Action::Scroll) {
-            ev.scroll = e.value("dy", 1.f);
-        } else if (e.contains("target")) {
-            if (!e["target"].is_string()) {
-                *error = where + "\"target\" must be a path";
-                return std::nullopt;
-            }
-            ev.target = e["target"].get<std::string>();
-        } else if (e.contains("x") && e.contains("y") && e["x"].is_number() && e["y"].is_number()) {
-            ev.position = {e["x"].get<float>(), e["y"].get<float>()};
-        } else {
-            *error = where + "needs \"x\" and \"y\" or a \"target\"";
-            return std::nullopt;
-        }
-        script.events_.push_back(ev);
+        (ev->frame ? script.byFrame_ : script.byTime_).push_back(script.events_.size());
+        script.events_.push_back(std::move(*ev));
     }
-    // Events keep file order within a frame; frames and times are merged by when they fall.
-    std::stable_sort(script.events_.begin(), script.events_.end(), [](const Event& a, const Event& b) {
-        auto key = [](const Event& e) { return e.frame ? double(*e.frame) * 1e-9 : e.time.value_or(0); };
-        if (a.frame && b.frame) return *a.frame < *b.frame;
-        if (a.time && b.time) return *a.time < *b.time;
-        return key(a) < key(b);
-    });
+    const auto& events = script.events_;
+    std::stable_sort(script.byFrame_.begin(), script.byFrame_.end(),
+                     [&](size_t a, size_t b) { return *events[a].frame < *events[b].frame; });
+    std::stable_sort(script.byTime_.begin(), script.byTime_.end(),
+                     [&](size_t a, size_t b) { return *events[a].time < *events[b].time; });
     return script;
 }
 
 void InputScript::Feed(const Resolver& resolve) {
     const long long frame = engine::Time::frameCount();
     const double now = engine::Time::unscaledTime();
-    while (next_ < events_.size()) {
-        const Event& e = events_[next_];
-        bool due = e.frame ? *e.frame <= frame : *e.time <= now + 1e-9;
-        if (!due) break;
-        ++next_;
-        if (e.action == Action::Scroll) {
-            engine::Input::QueueScroll({0.f, e.scroll});
-            continue;
+    std::vector<size_t> due;
+    for (; nextFrame_ < byFrame_.size() && *events_[byFrame_[nextFrame_]].frame <= frame; ++nextFrame_)
+        due.push_back(byFrame_[nextFrame_]);
+    for (; nextTime_ < byTime_.size() && *events_[byTime_[nextTime_]].time <= now + 1e-9; ++nextTime_)
+        due.push_back(byTime_[nextTime_]);
+    std::sort(due.begin(), due.end());
+    for (size_t i : due) Fire(events_[i], resolve);
+}
+
+void InputScript::Fire(const Event& e, const Resolver& resolve) const {
+    if (e.action == Action::Scroll) {
+        engine::Input::QueueScroll({0.f, e.scroll});
+        return;
+    }
+    engine::Vec2 pos;
+    if (!e.target.empty()) {
+        auto found = resolve ? resolve(e.target) : std::nullopt;
+        if (!found) {
+            engine::Log::Warning("input script: no active interface element " + e.target);
+            return;
         }
-        engine::Vec2 pos;
-        if (!e.target.empty()) {
-            auto found = resolve ? resolve(e.target) : std::nullopt;
-            if (!found) {
-                engine::Log::Warning("input script: no active interface element " + e.target);
-                continue;
-            }
-            pos = *found;
-        } else {
-            pos = FromTopLeft(e.position);
-        }
-        using engine::PointerAction;
-        switch (e.action) {
-            case Action::Down: engine::Input::QueuePointer({PointerAction::Down, pos}); break;
-            case Action::Up: engine::Input::QueuePointer({PointerAction::Up, pos}); break;
-            case Action::Move: engine::Input::QueuePointer({PointerAction::Move, pos}); break;
-            case Action::Click:
-                engine::Input::QueuePointer({PointerAction::Move, pos});
-                engine::Input::QueuePointer({PointerAction::Down, pos});
-                engine::Input::QueuePointer({PointerAction::Up, pos});
-                break;
-            case Action::Scroll: break;
-        }
+        pos = *found;
+    } else {
+        pos = FromTopLeft(e.position);
+    }
+    using engine::PointerAction;
+    switch (e.action) {
+        case Action::Down:
+            engine::Input::QueuePointer({PointerAction::Down, pos});
+            break;
+        case Action::Up:
+            engine::Input::QueuePointer({PointerAction::Up, pos});
+            break;
+        case Action::Move:
+            engine::Input::QueuePointer({PointerAction::Move, pos});
+            break;
+        case Action::Click:
+            engine::Input::QueuePointer({PointerAction::Move, pos});
+            engine::Input::QueuePointer({PointerAction::Down, pos});
+            engine::Input::QueuePointer({PointerAction::Up, pos});
+            break;
+        case Action::Scroll:
+            break;
     }
 }
 

@@ -16,6 +16,8 @@ namespace app {
 //    {"frame": 50, "action": "up", ...}, {"frame": 60, "action": "scroll", "dy": 1}]
 // x and y are screen pixels from the top-left corner, as on a screenshot. A "target" names an interface
 // element by path; the event lands on the centre of its rect when it fires. "click" presses and releases.
+// Frame events fire at their frame, time events at their time; events that fall in the same frame fire in
+// file order.
 class InputScript {
 public:
     enum class Action { Down, Up, Move, Click, Scroll };
@@ -35,12 +37,20 @@ public:
 
     // Queues the events that are due in the current frame; run once per frame before input is applied.
     void Feed(const Resolver& resolve);
-    bool finished() const { return next_ >= events_.size(); }
+    bool finished() const { return nextFrame_ >= byFrame_.size() && nextTime_ >= byTime_.size(); }
+    // In file order.
     const std::vector<Event>& events() const { return events_; }
 
 private:
-    std::vector<Event> events_;
-    size_t next_ = 0;
+  static std::optional<Event> ReadEvent(const engine::Json& e, std::string& error);
+  void Fire(const Event& e, const Resolver& resolve) const;
+
+  std::vector<Event> events_;
+  // Indices into events_, each by when its events fall (ties in file order).
+  std::vector<size_t> byFrame_;
+  std::vector<size_t> byTime_;
+  size_t nextFrame_ = 0;
+  size_t nextTime_ = 0;
 };
 
 }  // namespace app

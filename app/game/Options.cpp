@@ -1,7 +1,7 @@
 #include "app/game/Options.h"
 
 #include <charconv>
-#include <cstdlib>
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -9,6 +9,11 @@
 
 namespace app {
 namespace {
+
+// A day of game time; longer headless runs are a mistake rather than a test.
+constexpr double kMaxSeconds = 86400;
+// Ten thousand frames a second; a smaller step would let game time stand still.
+constexpr double kMinStep = 0.0001;
 
 template <class T>
 std::optional<T> ParseNumber(const std::string& s) {
@@ -18,11 +23,12 @@ std::optional<T> ParseNumber(const std::string& s) {
     return value;
 }
 
+// A finite number in plain decimal or exponent form; no blanks, signs of "+", hex or words.
 std::optional<double> ParseReal(const std::string& s) {
-    if (s.empty()) return std::nullopt;
-    char* end = nullptr;
-    double v = std::strtod(s.c_str(), &end);
-    if (end != s.c_str() + s.size()) return std::nullopt;
+    double v = 0;
+    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
+    if (s.empty() || ec != std::errc() || ptr != s.data() + s.size() || !std::isfinite(v))
+        return std::nullopt;
     return v;
 }
 
@@ -56,14 +62,17 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
         {"--seconds",
          [&](const std::string& v) {
              auto s = ParseReal(v);
-             if (!s || *s < 0) return std::string("--seconds takes a number of seconds");
+             if (!s || *s < 0 || *s > kMaxSeconds)
+                 return std::string("--seconds takes a number of seconds from 0 to ") +
+                        std::to_string(int(kMaxSeconds));
              o.seconds = *s;
              return std::string();
          }},
         {"--fixed-step",
          [&](const std::string& v) {
              auto s = ParseReal(v);
-             if (!s || *s <= 0 || *s > 1) return std::string("--fixed-step takes seconds between 0 and 1");
+             if (!s || *s < kMinStep || *s > 1)
+                 return std::string("--fixed-step takes seconds from 0.0001 to 1");
              o.fixedStep = *s;
              return std::string();
          }},
@@ -90,13 +99,22 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
          }},
         {"--video",
          [&](const std::string& v) {
-             if (v == "success") o.video = VideoAnswer::Success;
-             else if (v == "fail") o.video = VideoAnswer::Fail;
-             else if (v == "close") o.video = VideoAnswer::Close;
-             else return std::string("--video takes success, fail or close");
+             if (v == "success")
+                 o.video = VideoAnswer::Success;
+             else if (v == "fail")
+                 o.video = VideoAnswer::Fail;
+             else if (v == "close")
+                 o.video = VideoAnswer::Close;
+             else
+                 return std::string("--video takes success, fail or close");
              return std::string();
          }},
-        {"--data-dir", path(o.dataDir)},
+        {"--data-dir",
+         [&](const std::string& v) {
+             if (v.empty()) return std::string("--data-dir takes a folder, not an empty text");
+             o.dataDir = v;
+             return std::string();
+         }},
         {"--assets", path(o.assetsDir)},
         {"--input", path(o.inputFile)},
         {"--screenshot", path(o.screenshot)},

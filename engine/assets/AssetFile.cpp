@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/JsonReader.h"
+
 namespace engine {
 
 bool AssetFile::ReadAll(const std::filesystem::path& file, std::string& out, std::string& error) {
@@ -22,16 +24,16 @@ bool AssetFile::ReadAll(const std::filesystem::path& file, std::string& out, std
 }
 
 bool AssetFile::ParseJson(const std::string& text, Json& out, std::string& error) {
-    try {
-        out = Json::parse(text);
+    std::string what;
+    auto parsed = JsonReader::Parse(text, &what);
+    if (parsed) {
+        out = std::move(*parsed);
         return true;
-    } catch (const Json::parse_error& e) {
-        // Keep the library's "line L, column C: reason", drop its exception tag.
-        std::string what = e.what();
-        auto at = what.find("parse error at ");
-        error = "malformed JSON: " + (at == std::string::npos ? what : what.substr(at + 15));
-        return false;
     }
+    // Keep the library's "line L, column C: reason", drop its exception tag.
+    auto at = what.find("parse error at ");
+    error = "malformed JSON: " + (at == std::string::npos ? what : what.substr(at + 15));
+    return false;
 }
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/core/WallClock.h"
 
 #include <chrono>
-#include <cstdio>
 #include <ctime>
 
 #include "engine/core/Time.h"
@@ -63,24 +62,56 @@ CivilDate CivilFromDays(int64_t z) {
     return {static_cast<int>(y + (m <= 2)), static_cast<int>(m), static_cast<int>(d)};
 }
 
+namespace {
+
+// Exactly `count` digits at `at`, nothing else.
+std::optional<int> Digits(const std::string& text, size_t at, size_t count) {
+    if (at + count > text.size()) return std::nullopt;
+    int v = 0;
+    for (size_t i = at; i < at + count; ++i) {
+        if (text[i] < '0' || text[i] > '9') return std::nullopt;
+        v = v * 10 + (text[i] - '0');
+    }
+    return v;
+}
+
+bool IsLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+
+int DaysInMonth(int y, int m) {
+    static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return m == 2 && IsLeapYear(y) ? 29 : kDays[m - 1];
+}
+
+}  // namespace
+
 std::optional<int> ParseZoneOffset(const std::string& text) {
     if (text == "Z" || text == "z") return 0;
-    int h = 0, m = 0;
-    char sign = 0;
-    if (std::sscanf(text.c_str(), "%c%2d:%2d", &sign, &h, &m) != 3) return std::nullopt;
-    if ((sign != '+' && sign != '-') || h > 14 || m > 59) return std::nullopt;
-    int s = h * 3600 + m * 60;
-    return sign == '-' ? -s : s;
+    // "+hh:mm" or "-hh:mm" and nothing more.
+    if (text.size() != 6 || (text[0] != '+' && text[0] != '-') || text[3] != ':') return std::nullopt;
+    auto h = Digits(text, 1, 2);
+    auto m = Digits(text, 4, 2);
+    if (!h || !m || *h > 14 || *m > 59) return std::nullopt;
+    int s = *h * 3600 + *m * 60;
+    return text[0] == '-' ? -s : s;
 }
 
 std::optional<int64_t> ParseIsoTime(const std::string& text) {
-    int y, mo, d, h, mi, s, used = 0;
-    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &y, &mo, &d, &h, &mi, &s, &used) != 6)
+    // "YYYY-MM-DDThh:mm:ss" then the zone.
+    if (text.size() < 20 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
+        text[16] != ':')
         return std::nullopt;
-    if (mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 60) return std::nullopt;
-    auto zone = ParseZoneOffset(text.substr(static_cast<size_t>(used)));
+    auto y = Digits(text, 0, 4);
+    auto mo = Digits(text, 5, 2);
+    auto d = Digits(text, 8, 2);
+    auto h = Digits(text, 11, 2);
+    auto mi = Digits(text, 14, 2);
+    auto s = Digits(text, 17, 2);
+    if (!y || !mo || !d || !h || !mi || !s) return std::nullopt;
+    if (*mo < 1 || *mo > 12 || *d < 1 || *d > DaysInMonth(*y, *mo) || *h > 23 || *mi > 59 || *s > 59)
+        return std::nullopt;
+    auto zone = ParseZoneOffset(text.substr(19));
     if (!zone) return std::nullopt;
-    int64_t secs = DaysFromCivil(y, mo, d) * 86400 + h * 3600 + mi * 60 + s - *zone;
+    int64_t secs = DaysFromCivil(*y, *mo, *d) * 86400 + *h * 3600 + *mi * 60 + *s - *zone;
     return secs * 1000;
 }
 

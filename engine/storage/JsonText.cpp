@@ -6,6 +6,8 @@
 #include <exception>
 #include <limits>
 
+#include "engine/core/JsonReader.h"
+
 namespace engine {
 namespace {
 
@@ -187,12 +189,7 @@ bool JsonText::IsValidUtf8(std::string_view text) {
 }
 
 std::optional<Json> JsonText::Parse(std::string_view text, std::string* error) {
-    try {
-        return Json::parse(text.begin(), text.end());
-    } catch (const std::exception& e) {
-        if (error) *error = e.what();
-        return std::nullopt;
-    }
+    return JsonReader::Parse(text, error);
 }
 
 }  // namespace engine

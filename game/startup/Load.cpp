@@ -162,11 +162,11 @@ engine::Routine Load::LoadScene(std::string sceneName) {
             Log::Info("预加载二级loading完成");
         } else {
             Log::Error("加载二级loading失败: " + window.error());
-            setErrMsg(kConfigError);
+            setErrMsg(kWindowError);
         }
     } else {
         Log::Error("加载二级loading失败: 没有界面管理器");
-        setErrMsg(kConfigError);
+        setErrMsg(kWindowError);
     }
     maxCurProgess = 0.9f;
 
@@ -175,7 +175,7 @@ engine::Routine Load::LoadScene(std::string sceneName) {
     co_await sceneLoaded;
     if (handle.status() != engine::LoadStatus::Succeeded && sceneName != kHome) {
         // The chosen scene failed (logged by the loader): the home screen is the way on.
-        setErrMsg(kConfigError);
+        setErrMsg(kSceneError + sceneName);
         sceneName = kHome;
         handle = ResourceManager::LoadScene(sceneName);
         auto homeLoaded = engine::WaitUntil([&handle] { return handle.isDone(); });
@@ -183,7 +183,7 @@ engine::Routine Load::LoadScene(std::string sceneName) {
     }
     if (handle.status() != engine::LoadStatus::Succeeded) {
         Log::Error("加载场景失败, 停在加载界面: " + sceneName);
-        setErrMsg(kConfigError);
+        setErrMsg(kSceneError + sceneName);
         co_return;
     }
 

@@ -22,8 +22,9 @@ namespace game {
 // it fills the bar and animates the "加载中" label; once the scene is there the loading object is hidden.
 //
 // A failure while loading the tables or the record shows "加载本地配置失败" in the child "errMsg" and the
-// scene loads all the same. So does a loading window or a first scene that fails to load: the failure is
-// logged, the text shown, and start-up goes on (to "Home" when the chosen scene is the one that failed).
+// scene loads all the same. A loading window or a first scene that fails to load shows what failed
+// instead; the failure is logged and start-up goes on (to "Home" when the chosen scene is the one that
+// failed).
 //
 // Template fields: "img_rato" (path of the bar's image), "loadTxt" (path of the dotted label) and
 // "jsonArr" (addresses of the configuration text assets, e.g. "Assets/Config/level").
@@ -35,6 +36,9 @@ public:
     static inline const std::string kErrMsgChild = "errMsg";
     static inline const std::string kConfigError = "加载本地配置失败";
     static inline const std::string kUserDataError = "游戏用户数据获取失败";
+    // Shown when the loading window, or the scene named after it, cannot be made.
+    static inline const std::string kWindowError = "加载二级loading失败";
+    static inline const std::string kSceneError = "加载场景失败: ";
 
     engine::Ref<engine::ui::Image> img_rato;
     std::vector<std::optional<ConfigTextAsset>> jsonArr;

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/core/Engine.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "game/foundation/common/util/GameData.h"
 #include "game/foundation/config/ConfigReadError.h"
@@ -67,13 +68,13 @@ void ConfigManager::loadOne(const ConfigTextAsset& asset) {
         Log::Warning("Config file " + name + " is empty.");
         return;
     }
-    Json root;
-    try {
-        root = Json::parse(asset.text);
-    } catch (const Json::exception& e) {
-        fail(e.what());
+    std::string parseError;
+    auto parsed = engine::JsonReader::Parse(asset.text, &parseError);
+    if (!parsed) {
+        fail(parseError);
         return;
     }
+    Json root = std::move(*parsed);
     if (!root.is_object()) {
         fail(std::string("the root is no JSON object but ") + root.type_name());
         return;

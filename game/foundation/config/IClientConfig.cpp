@@ -1,16 +1,13 @@
 #include "game/foundation/config/IClientConfig.h"
 
+#include "engine/core/JsonReader.h"
+
 namespace game {
 
 bool IClientConfig::setTextAsset(const std::string& txt, std::string* error) {
-    engine::Json content;
-    try {
-        content = engine::Json::parse(txt);
-    } catch (const engine::Json::exception& e) {
-        if (error) *error = e.what();
-        return false;
-    }
-    return setJson(content, error);
+    auto content = engine::JsonReader::Parse(txt, error);
+    if (!content) return false;
+    return setJson(*content, error);
 }
 
 bool IClientConfig::setJson(const engine::Json& content, std::string* error) {

@@ -22,6 +22,11 @@ bool ParseReal(const std::string& text, double& out) {
     return ec == std::errc() && end == last && first != last;
 }
 
+// A cut may split a character; the broken end is shown as a replacement mark.
+std::string Quoted(const std::string& text, size_t limit) {
+    return engine::Json(text.substr(0, limit)).dump(-1, ' ', false, engine::Json::error_handler_t::replace);
+}
+
 bool FitsInt32(int64_t v) {
     return v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max();
 }
@@ -29,9 +34,31 @@ bool FitsInt32(int64_t v) {
 }  // namespace
 
 std::string JsonField::Expected(const char* what, const engine::Json& value) {
-    std::string shown = value.dump();
-    if (shown.size() > 40) shown = shown.substr(0, 37) + "...";
+    std::string shown;
+    Preview(value, shown, kPreviewChars);
+    if (shown.size() > kPreviewChars) shown = shown.substr(0, kPreviewChars - 3) + "...";
     return std::string("expected ") + what + ", got " + value.type_name() + " " + shown;
+}
+
+void JsonField::Preview(const engine::Json& value, std::string& out, size_t limit) {
+    // Stops as soon as the text is long enough, so a huge or deep value costs no more than its start.
+    if (out.size() > limit) return;
+    if (value.is_array() || value.is_object()) {
+        const bool isObject = value.is_object();
+        out += isObject ? '{' : '[';
+        bool first = true;
+        for (auto it = value.begin(); it != value.end() && out.size() <= limit; ++it) {
+            if (!first) out += ',';
+            first = false;
+            if (isObject) out += Quoted(it.key(), limit) + ':';
+            Preview(it.value(), out, limit);
+        }
+        out += isObject ? '}' : ']';
+    } else if (value.is_string()) {
+        out += Quoted(value.get_ref<const std::string&>(), limit);
+    } else {
+        out += value.dump();
+    }
 }
 
 void JsonField::Convert(const engine::Json& value, int32_t& out) {

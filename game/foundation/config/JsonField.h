@@ -67,6 +67,11 @@ public:
     }
 
     static std::string Expected(const char* what, const engine::Json& value);
+
+  private:
+    static constexpr size_t kPreviewChars = 40;
+    // The start of a value's JSON text, a little past `limit` at most.
+    static void Preview(const engine::Json& value, std::string& out, size_t limit);
 };
 
 }  // namespace game

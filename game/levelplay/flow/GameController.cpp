@@ -12,9 +12,11 @@
 #include "game/challenge/model/ChallengeModel.h"
 #include "game/foundation/common/event/EventCode.h"
 #include "game/foundation/common/event/EventMng.h"
+#include "game/foundation/common/util/ConstantFun.h"
 #include "game/foundation/config/ConfigHardLevelMap.h"
 #include "game/foundation/config/ConfigHardlevel.h"
 #include "game/foundation/config/ConfigManager.h"
+#include "game/foundation/view/ResourceManager.h"
 #include "game/foundation/view/UIManager.h"
 #include "game/level/data/GameDataMng.h"
 #include "game/level/grid/GridData.h"
@@ -144,6 +146,7 @@ void GameController::InitLevel() {
     ConfigLevel::Row row = cm.GetLevelConfigById(level);
     if (!row) {
         Log::Error(engine::FormatText("lvCfg is null, level: {0}", {std::to_string(level)}));
+        LevelUnavailable();
         return;
     }
     engine::Json text = {{"level", row->level},     {"invokeId", row->invokeId},   {"lvProp", row->lvProp},
@@ -155,10 +158,17 @@ void GameController::InitLevel() {
     ConfigLevelMap::Row layout = cm.getLevelMap(layoutId);
     if (!layout) {
         Log::Error(engine::FormatText("levelData is null, invokeId: {0}", {std::to_string(layoutId)}));
+        LevelUnavailable();
         return;
     }
     GameDataMng::Ins().StartGame(layout, row->tips == 1);
     InitMovables(layout, row);
+}
+
+void GameController::LevelUnavailable() {
+    ConstantFun::ShowTip(kLevelUnavailableTip);
+    if (UIManager* ui = UIManager::Instance()) ui->HideLoading();
+    ResourceManager::LoadScene("Home");
 }
 
 void GameController::InitChallengeLv() {
@@ -176,6 +186,7 @@ void GameController::InitChallengeLv() {
     ConfigHardLevelMap::Row map = hard ? cm.GetHardLevelMapById(hard->invokeId) : nullptr;
     if (!hard || !map) {
         Log::Error(engine::FormatText("hard level is missing, level: {0}", {std::to_string(level)}));
+        LevelUnavailable();
         return;
     }
     auto layout = std::make_shared<ConfigLevelMap>();

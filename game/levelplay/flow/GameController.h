@@ -36,6 +36,7 @@ public:
     static constexpr float ReferenceHeight = 1334.f;
     static constexpr float ChallengeScaleCut = 0.05f;
     static inline const std::string ChallengeBg = "nongchang";
+    static inline const std::string kLevelUnavailableTip = "关卡加载失败";
 
     // The registered controller; when none is registered, the first one in the scene.
     static GameController* Ins();
@@ -53,6 +54,8 @@ public:
     // ---- building ----
     void InitLevel();
     void InitChallengeLv();
+    // A level whose tables or layout are missing cannot be played: the player is told and taken home.
+    void LevelUnavailable();
     void InitMovables(ConfigLevelMap::Row levelData, ConfigLevel::Row lvCfg);
     // Creates the geese one after another; onComplete runs once the last one is placed.
     void CreateMovables(const std::vector<MovableData>& movables, engine::GameObject* board,

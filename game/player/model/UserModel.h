@@ -298,6 +298,8 @@ private:
     void DataParse(const StoreDict& data);
     // Level awards still owed at start-up; adds "awardLevel" to the start-up batch.
     void LevelUnlockAward(UserDataBatch& data);
+    // Brings hand-edited or damaged level numbers back into the range the game can play.
+    void ClampLoadedLevels();
     void checkAddNewData();
     // Applies award rows and puts every changed value into the batch (no save).
     void GrantInto(const std::vector<int32_t>& ids, const std::optional<std::vector<int32_t>>& nums,

@@ -73,17 +73,27 @@ void UserModel::levelWin(int32_t addCoin) {
 }
 
 void UserModel::LevelUnlockAward(UserDataBatch& data) {
-    if (_awardLevel >= _level - 1) return;
+    const int64_t last = int64_t{_level} - 1;
+    if (_awardLevel >= last) return;
     auto& cm = ConfigManager::Ins();
     auto awards = cm.getConfig<ConfigAward>();
+    auto levels = cm.getConfig<ConfigLevel>();
+    // _awardLevel itself is already settled; the catch-up pays the level rows after it, in level order.
+    // Only rows are walked, so a huge stored level costs no more than the table.
+    std::vector<std::pair<int32_t, int32_t>> due;  // level, award id
+    if (levels) {
+        for (const auto& [key, row] : levels->data()) {
+            auto lv = StoreJson::ParseInteger<int32_t>(key);
+            if (!lv || std::to_string(*lv) != key || !row || row->lvAward <= 0) continue;
+            if (*lv > _awardLevel && *lv <= last) due.emplace_back(*lv, row->lvAward);
+        }
+    }
+    std::sort(due.begin(), due.end());
     // Per award id, in the order first met.
     std::vector<int32_t> ids;
     std::vector<int32_t> nums;
-    // _awardLevel itself is already settled; the catch-up starts after it.
-    for (int32_t lv = _awardLevel + 1; lv <= _level - 1; ++lv) {
-        auto row = cm.GetLevelConfigById(lv);
-        if (!row || row->lvAward <= 0) continue;
-        auto award = awards ? awards->find(std::to_string(row->lvAward)) : nullptr;
+    for (const auto& [lv, awardId] : due) {
+        auto award = awards ? awards->find(std::to_string(awardId)) : nullptr;
         if (!award) continue;
         auto it = std::find(ids.begin(), ids.end(), award->awardId);
         if (it == ids.end()) {
@@ -94,7 +104,7 @@ void UserModel::LevelUnlockAward(UserDataBatch& data) {
             n = SatAdd(n, award->num);
         }
     }
-    _awardLevel = _level - 1;
+    _awardLevel = static_cast<int32_t>(last);
     data.Set("awardLevel", _awardLevel);
     // Granted into the start-up batch, so the awards and the settled level are saved together.
     if (!ids.empty()) GrantInto(ids, nums, data);

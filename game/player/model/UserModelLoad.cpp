@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <exception>
+#include <limits>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
@@ -29,8 +32,25 @@ void UserModel::checkAddNewData() {
     // The collection's maps are always present in this record, so there is nothing to add.
 }
 
+void UserModel::ClampLoadedLevels() {
+    constexpr int32_t kHighest = std::numeric_limits<int32_t>::max() - 1;
+    if (_level < 1 || _level > kHighest) {
+        const int32_t read = _level < 1 ? 1 : kHighest;
+        engine::Log::Warning("stored level " + std::to_string(_level) + " is out of range, read as " +
+                             std::to_string(read));
+        _level = read;
+    }
+    if (_awardLevel < 0 || _awardLevel > _level) {
+        const int32_t read = std::clamp(_awardLevel, 0, _level);
+        engine::Log::Warning("stored award level " + std::to_string(_awardLevel) +
+                             " is out of range, read as " + std::to_string(read));
+        _awardLevel = read;
+    }
+}
+
 void UserModel::InitData(const StoreDict& ret) {
     DataParse(ret);
+    ClampLoadedLevels();
 
     const int64_t previousLogin = _loginTime;
     _loginTime = engine::WallClock::Get().NowSeconds();

@@ -13,13 +13,34 @@ class InputScriptTest : public WorldTest {};
 }  // namespace
 
 TEST_F(InputScriptTest, RejectsMalformedEvents) {
-    const char* bad[] = {R"({})", R"([1])", R"([{"x":1,"y":1}])", R"([{"frame":1,"action":"tap","x":1,"y":1}])",
-                         R"([{"frame":-1,"x":1,"y":1}])", R"([{"frame":1}])", R"([{"frame":1,"target":5}])"};
+    const char* bad[] = {
+        R"({})", R"([1])", R"([{"x":1,"y":1}])", R"([{"frame":1,"action":"tap","x":1,"y":1}])",
+        R"([{"frame":-1,"x":1,"y":1}])", R"([{"frame":1}])", R"([{"frame":1,"target":5}])",
+        // Fields of the wrong kind, and a target that names nothing.
+        R"([{"frame":1,"action":5,"x":1,"y":1}])", R"([{"frame":1,"action":null,"x":1,"y":1}])",
+        R"([{"frame":1,"action":"scroll","dy":"up"}])", R"([{"frame":1,"target":""}])",
+        R"([{"frame":1.5,"x":1,"y":1}])", R"([{"frame":"3","x":1,"y":1}])", R"([{"time":"1","x":1,"y":1}])",
+        R"([{"time":-0.5,"x":1,"y":1}])", R"([{"frame":1,"x":"1","y":1}])",
+        R"([{"frame":1,"x":1e300,"y":1}])"};
     for (const char* text : bad) {
         std::string error;
         EXPECT_FALSE(InputScript::FromJson(Json::parse(text), &error)) << text;
-        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(error.rfind("input event ", 0) == 0 || error.rfind("input file", 0) == 0, true) << error;
     }
+}
+
+// A time event falls when its time comes, even when frame events listed before it fall later.
+TEST_F(InputScriptTest, FramesAndTimesFireWhenTheyFall) {
+    std::string error;
+    auto script = InputScript::FromJson(Json::parse(R"([{"frame": 100000, "action": "up", "x": 1, "y": 1},
+                                                         {"time": 0, "action": "down", "x": 7, "y": 9}])"),
+                                        &error);
+    ASSERT_TRUE(script) << error;
+    script->Feed(nullptr);
+    Frame();
+    EXPECT_TRUE(engine::Input::GetMouseButtonDown(0));
+    EXPECT_FLOAT_EQ(engine::Input::mousePosition().x, 7.f);
+    EXPECT_FALSE(script->finished());
 }
 
 TEST_F(InputScriptTest, ClickPressesThenReleasesAtTheFlippedPoint) {

@@ -34,9 +34,62 @@ TEST(Options, ReadsEveryOption) {
 
 TEST(Options, RejectsBadInput) {
     const std::vector<std::vector<const char*>> bad = {
-        {"--frames", "ten"}, {"--frames", "-1"},       {"--frames"},          {"--seconds", "x"},
-        {"--fixed-step", "0"}, {"--now", "yesterday"}, {"--tz", "8"},         {"--video", "maybe"},
-        {"--seed", "-3"},     {"--nope"},              {"--frames", "1", "--seconds", "1"},
+        {"--frames", "ten"},
+        {"--frames", "-1"},
+        {"--frames"},
+        {"--seconds", "x"},
+        {"--fixed-step", "0"},
+        {"--now", "yesterday"},
+        {"--tz", "8"},
+        {"--video", "maybe"},
+        {"--seed", "-3"},
+        {"--nope"},
+        {"--frames", "1", "--seconds", "1"},
+        // Numbers that are not finite or out of range.
+        {"--seconds", "nan"},
+        {"--seconds", "inf"},
+        {"--seconds", "1e999"},
+        {"--seconds", " 5"},
+        {"--seconds", "0x10"},
+        {"--fixed-step", "nan"},
+        {"--fixed-step", "1e-300"},
+        {"--fixed-step", "2"},
+        // Dates the calendar does not have, signed fields, text after the form.
+        {"--now", "2026-02-31T10:00:00Z"},
+        {"--now", "2025-02-29T10:00:00Z"},
+        {"--now", "2026-12-26T-1:-5:-9Z"},
+        {"--now", "2026-12-26T10:00:00Zjunk"},
+        {"--now", "2026-12-26T10:00:60Z"},
+        {"--now", "+2026-12-26T10:00:00Z"},
+        {"--now", "2026-12-26T10:00:00+08:00x"},
+        {"--tz", "+-5:-3"},
+        {"--tz", "+08:00xyz"},
+        {"--tz", "+8:00"},
+        {"--tz", "+15:00"},
+        {"--data-dir", ""},
     };
     for (const auto& args : bad) EXPECT_NE(Parse(args).error, "") << args[0];
+}
+
+TEST(Options, ReadsTheDocumentedFormsAtTheirEdges) {
+    struct Case {
+        std::vector<const char*> args;
+        int64_t nowMs;
+        int tz;
+    };
+    const Case cases[] = {
+        {{"--now", "2024-02-29T23:59:59Z"}, 1709251199000LL, 0},
+        {{"--now", "2026-12-26T18:00:00+08:00"}, 1798279200000LL, 0},
+        {{"--now", "2026-12-26T04:30:00-05:30", "--tz", "-05:30"}, 1798279200000LL, -(5 * 3600 + 30 * 60)},
+        {{"--now", "2026-12-26T10:00:00Z", "--tz", "Z"}, 1798279200000LL, 0},
+    };
+    for (const auto& c : cases) {
+        auto r = Parse(c.args);
+        ASSERT_EQ(r.error, "") << c.args[1];
+        EXPECT_EQ(*r.options.nowMs, c.nowMs) << c.args[1];
+        EXPECT_EQ(r.options.tzOffsetSeconds.value_or(0), c.tz) << c.args[1];
+    }
+    auto r = Parse({"--seconds", "1e3", "--fixed-step", "0.0001"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_DOUBLE_EQ(*r.options.seconds, 1000.0);
 }

@@ -130,7 +130,7 @@ TEST_F(StartupTest, AMissingLoadingWindowIsReportedAndStartUpGoesOn) {
     Load* load = MakeLoad();
     EXPECT_GT(RunUntilLoaded(load), 0);
     EXPECT_EQ(Scene(), "Game");
-    EXPECT_EQ(load->errorText(), "加载本地配置失败");
+    EXPECT_EQ(load->errorText(), "加载二级loading失败");
     EXPECT_FALSE(log->Contains(engine::LogLevel::Info, "预加载二级loading完成"));
     EXPECT_EQ(load->progress(), 1.f);
 }
@@ -141,7 +141,7 @@ TEST_F(StartupTest, AFailedFirstSceneFallsBackToHome) {
     Load* load = MakeLoad();
     EXPECT_GT(RunUntilLoaded(load), 0);
     EXPECT_EQ(Scene(), "Home");
-    EXPECT_EQ(load->errorText(), "加载本地配置失败");
+    EXPECT_EQ(load->errorText(), "加载场景失败: Game");
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "加载场景失败: Assets/Scene/Game.json"));
 }
 
@@ -149,7 +149,7 @@ TEST_F(StartupTest, WhenNoSceneLoadsTheErrorStaysUp) {
     WithoutScenes();
     Load* load = MakeLoad();
     EXPECT_EQ(RunUntilLoaded(load, 40), -1);
-    EXPECT_EQ(load->errorText(), "加载本地配置失败");
+    EXPECT_EQ(load->errorText(), "加载场景失败: Home");
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "加载场景失败, 停在加载界面: Home"));
     EXPECT_LE(load->progress(), 0.9f);
 }
