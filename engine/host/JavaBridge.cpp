@@ -3,17 +3,24 @@
 #include <algorithm>
 #include <exception>
 #include <mutex>
+#include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/host/JavaProxy.h"
 
 namespace engine {
 namespace {
 
+constexpr const char* kConstructor = "<init>";
+
 struct Entry {
     int token;
     std::string className;
-    std::string method;
+    std::string method;  // a method, kConstructor, or empty for a static field
+    std::string field;
     JavaBridge::Handler handler;
+    JavaBridge::ValueHandler valueHandler;
+    JavaValue fieldValue;
 };
 
 struct State {
@@ -28,13 +35,76 @@ State& S() {
     return s;
 }
 
+int Add(Entry e) {
+    std::lock_guard lock(S().mutex);
+    const int token = S().next++;
+    e.token = token;
+    S().entries.push_back(std::move(e));
+    return token;
+}
+
+// The newest entry of the class with that method; nullopt with classFound telling which part is missing.
+std::optional<Entry> Find(const std::string& className, const std::string& method, bool& classFound) {
+    std::lock_guard lock(S().mutex);
+    classFound = false;
+    for (auto it = S().entries.rbegin(); it != S().entries.rend(); ++it) {
+        if (it->className != className) continue;
+        classFound = true;
+        if (!it->method.empty() && it->method == method) return *it;
+    }
+    return std::nullopt;
+}
+
+Entry FindOrThrow(const std::string& className, const std::string& method) {
+    bool classFound = false;
+    auto e = Find(className, method, classFound);
+    if (!classFound) throw JavaException("java class not found: " + className + " (calling " + method + ")");
+    if (!e) throw JavaException("java method not found: " + className + "." + method);
+    return *e;
+}
+
+JavaValue RunEntry(const Entry& e, const std::string& className, const std::string& method,
+                   const JavaArgs& args) {
+    if (e.valueHandler) return e.valueHandler(args);
+    JavaCall call{className, method, {}, {}};
+    for (const auto& a : args) {
+        if (a.isProxy())
+            call.proxies.push_back(a.AsProxy());
+        else
+            call.args.push_back(a.ToText());
+    }
+    e.handler(call);
+    return {};
+}
+
 }  // namespace
 
 int JavaBridge::Register(const std::string& className, const std::string& method, Handler handler) {
-    std::lock_guard lock(S().mutex);
-    int token = S().next++;
-    S().entries.push_back(Entry{token, className, method, std::move(handler)});
-    return token;
+    Entry e;
+    e.className = className;
+    e.method = method;
+    e.handler = std::move(handler);
+    return Add(std::move(e));
+}
+
+int JavaBridge::RegisterValue(const std::string& className, const std::string& method, ValueHandler handler) {
+    Entry e;
+    e.className = className;
+    e.method = method;
+    e.valueHandler = std::move(handler);
+    return Add(std::move(e));
+}
+
+int JavaBridge::RegisterConstructor(const std::string& className, ValueHandler handler) {
+    return RegisterValue(className, kConstructor, std::move(handler));
+}
+
+int JavaBridge::RegisterStaticField(const std::string& className, const std::string& field, JavaValue value) {
+    Entry e;
+    e.className = className;
+    e.field = field;
+    e.fieldValue = std::move(value);
+    return Add(std::move(e));
 }
 
 void JavaBridge::Unregister(int token) {
@@ -59,35 +129,54 @@ bool JavaBridge::HasMethod(const std::string& className, const std::string& meth
 
 bool JavaBridge::CallStatic(const std::string& className, const std::string& method,
                             std::vector<std::string> args, std::vector<std::shared_ptr<JavaProxy>> proxies) {
-    Handler handler;
     bool classFound = false;
-    {
-        std::lock_guard lock(S().mutex);
-        for (auto it = S().entries.rbegin(); it != S().entries.rend(); ++it) {
-            if (it->className != className) continue;
-            classFound = true;
-            if (it->method == method) {
-                handler = it->handler;
-                break;
-            }
-        }
-    }
+    auto e = Find(className, method, classFound);
     if (!classFound) {
         Log::Error("java class not found: " + className + " (calling " + method + ")");
         return false;
     }
-    if (!handler) {
+    if (!e) {
         Log::Error("java method not found: " + className + "." + method);
         return false;
     }
-    JavaCall call{className, method, std::move(args), std::move(proxies)};
     try {
-        handler(call);
-    } catch (const std::exception& e) {
-        Log::Error("java call " + className + "." + method + " failed: " + e.what());
+        if (e->handler) {
+            JavaCall call{className, method, std::move(args), std::move(proxies)};
+            e->handler(call);
+        } else {
+            JavaArgs values(args.begin(), args.end());
+            for (auto& p : proxies) values.emplace_back(p);
+            e->valueHandler(values);
+        }
+    } catch (const std::exception& ex) {
+        Log::Error("java call " + className + "." + method + " failed: " + ex.what());
         return false;
     }
     return true;
+}
+
+JavaValue JavaBridge::Call(const std::string& className, const std::string& method, const JavaArgs& args) {
+    Entry e = FindOrThrow(className, method);
+    try {
+        return RunEntry(e, className, method, args);
+    } catch (const JavaException&) {
+        throw;
+    } catch (const std::exception& ex) {
+        throw JavaException("java call " + className + "." + method + " failed: " + ex.what());
+    }
+}
+
+std::shared_ptr<JavaObject> JavaBridge::New(const std::string& className, const JavaArgs& args) {
+    auto obj = Call(className, kConstructor, args).AsObject();
+    if (!obj) throw JavaException("java constructor of " + className + " made no object");
+    return obj;
+}
+
+JavaValue JavaBridge::GetStatic(const std::string& className, const std::string& field) {
+    std::lock_guard lock(S().mutex);
+    for (auto it = S().entries.rbegin(); it != S().entries.rend(); ++it)
+        if (it->className == className && it->method.empty() && it->field == field) return it->fieldValue;
+    throw JavaException("java static field not found: " + className + "." + field);
 }
 
 }  // namespace engine

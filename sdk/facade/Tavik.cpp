@@ -1,6 +1,6 @@
 #include "sdk/facade/Tavik.h"
 
-#include "sdk/facade/Logger.h"
+#include "sdk/core/Logger.h"
 
 namespace tavik {
 namespace {
@@ -20,7 +20,9 @@ void Tavik::GetPersonRankData(const GetPersonRankDataParam& option) {
     FailNow(option);
 }
 
-void Tavik::SetPersonRankData(const SetPersonRankDataParam&) { Logger::Debug("[Tavik API] SetPersonRankData"); }
+void Tavik::SetPersonRankData(const SetPersonRankDataParam&) {
+    Logger::Debug("[Tavik API] SetPersonRankData");
+}
 
 void Tavik::InnerRequest(const InnerRequestParam& param) {
     // Not started: the request fails before it is queued.

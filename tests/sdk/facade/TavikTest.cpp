@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "sdk/facade/Logger.h"
+#include "sdk/core/Logger.h"
 #include "sdk/facade/Tavik.h"
 
 using namespace tavik;
