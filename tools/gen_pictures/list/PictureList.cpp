@@ -166,6 +166,11 @@ std::optional<std::vector<PictureJob>> PictureList::FromTables(const std::filesy
     for (int kind = 1; kind < static_cast<int>(kindNames.size()); ++kind)
         out.Add({File("mechanism", kind), Art::Mechanism, kind, kindNames[static_cast<size_t>(kind)], kind});
 
+    // The sign-in's previews of the days to come: picture i shows day i + 2.
+    for (int i = 0; i < 7; ++i)
+        out.Add({File("sign", "preview" + std::to_string(i)), Art::Award, i,
+                 "第" + std::to_string(i + 2) + "天", 1});
+
     int tier = 0;
     for (const auto& r : *ranks)
         out.Add({File("rankDuan", Int(r, "ID")), Art::Tier, Int(r, "ID"), TierShortName(Text(r, "name")),

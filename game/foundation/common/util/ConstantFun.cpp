@@ -66,7 +66,8 @@ bool ConstantFun::isSameDay(int64_t cur, int64_t pre) {
 
 int ConstantFun::GetDaysDifference(int64_t cur, int64_t pre) {
     const int64_t diff = Tools::UtcDays(cur) - Tools::UtcDays(pre);
-    return static_cast<int>(std::clamp<int64_t>(diff, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<int64_t>(diff, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 bool ConstantFun::IsBeforeDate(int64_t cur, const std::string& dateStr) {
@@ -85,9 +86,13 @@ float ConstantFun::GetCanvasOffHeight(std::optional<float> canvasRectHeight) {
 int ConstantFun::GetRandom(int min, int max) { return engine::Random::Range(min, max); }
 
 int ConstantFun::RandomWeight(const std::vector<int>& weightArr) {
+    return RandomWeight(weightArr, static_cast<double>(engine::Random::value()));
+}
+
+int ConstantFun::RandomWeight(const std::vector<int>& weightArr, double unit) {
     int64_t sum = 0;
     for (int w : weightArr) sum += w;
-    double r = static_cast<double>(engine::Random::value()) * static_cast<double>(sum);
+    double r = unit * static_cast<double>(sum);
     for (int i = static_cast<int>(weightArr.size()) - 1; i >= 0; --i) {
         r -= weightArr[static_cast<size_t>(i)];
         if (r <= 0) return i;
@@ -108,7 +113,8 @@ void ConstantFun::PlayVideo(int /*id*/, std::function<void()> action) { _adActio
 
 float ConstantFun::getWindowScaling() {
     if (engine::Screen::width() <= 0) return 0.f;
-    return static_cast<float>(engine::Screen::height()) / static_cast<float>(engine::Screen::width()) * 0.5622189f;
+    return static_cast<float>(engine::Screen::height()) / static_cast<float>(engine::Screen::width()) *
+           0.5622189f;
 }
 
 void ConstantFun::ShowTip(const std::string& str) {

@@ -16,7 +16,7 @@ namespace game {
 
 // Shared helpers: UTC day rules, random picks and order, the kept video action and the toast shortcut.
 class ConstantFun {
-public:
+  public:
     // The pending video action; none when nothing waits.
     static inline std::function<void()> _adAction;
     // The video answer: runs the pending action on success, shows "广告未播放完成" on failure, and
@@ -40,6 +40,8 @@ public:
     // Weighted index, walking from the last weight down; an empty array gives 0, all-zero weights the
     // last index. No checks.
     static int RandomWeight(const std::vector<int>& weightArr);
+    // The same walk for a given draw in [0, 1].
+    static int RandomWeight(const std::vector<int>& weightArr, double unit);
 
     // One element with even odds; none (and a warning) for an empty input.
     template <class C>
