@@ -139,6 +139,32 @@ TEST_F(LuckySignTest, OpeningABoxGrantsTheDrawnAwardOnceAndStoresTheDay) {
     EXPECT_TRUE(ShownAt(dialog, Box(1, "award")));
 }
 
+TEST_F(LuckySignTest, ClosingThePopUpRevealsTheOtherTwoBoxesAndOffersTheTakeAll) {
+    Sign(1, 0);
+    engine::GameObject* dialog = Open("LuckySignDialog");
+    Click(dialog, Box(0));
+    Frames(45 + 35);
+    ASSERT_TRUE(ShownAt(manager->dialog.get(), "ShowAwardDialog"));
+    EXPECT_FALSE(ShownAt(dialog, Box(1, "award")));
+    EXPECT_FALSE(ShownAt(dialog, "bg/allGetBtn"));
+    Click(manager->dialog.get(), "ShowAwardDialog/bg/btnClose");
+    EXPECT_EQ(Playing(dialog, 1), "kaixiangzi2");
+    Frames(45);
+    EXPECT_TRUE(ShownAt(dialog, Box(1, "award")));
+    EXPECT_TRUE(ShownAt(dialog, Box(2, "award")));
+    EXPECT_TRUE(ShownAt(dialog, "bg/allGetBtn"));
+}
+
+TEST_F(LuckySignTest, TheStepsAfterABoxDoNothingOnceTheDialogIsClosed) {
+    Sign(1, 0);
+    engine::GameObject* dialog = Open("LuckySignDialog");
+    Click(dialog, Box(0));
+    Click(dialog, "bg/btnClose");
+    Frames(120);
+    EXPECT_EQ(manager->dialog->transform().Find("ShowAwardDialog"), nullptr);
+    EXPECT_EQ(UserModel::Ins().signData().receive, 1);
+}
+
 TEST_F(LuckySignTest, ADayHalfTakenShowsTheThreeAwardsAndTheTakeAll) {
     Sign(2, 1, 2, {604, 4, 7});
     engine::GameObject* dialog = Open("LuckySignDialog");
