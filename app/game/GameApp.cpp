@@ -8,6 +8,7 @@
 
 #include "engine/assets/AssetManager.h"
 #include "engine/assets/SceneLoader.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -15,12 +16,10 @@
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
 #include "engine/core/World.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/host/DesktopHost.h"
-#include "engine/render/NullRenderer.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/sdl/SdlRenderer.h"
 #include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/RendererChoice.h"
 #include "engine/storage/FilePreferences.h"
 #include "engine/ui/tree/UiDump.h"
 #include "game/startup/StartScene.h"
@@ -30,12 +29,12 @@ namespace {
 
 // The system clock seen from a fixed zone (--tz without --now).
 class ZonedSystemClock : public engine::WallClock {
-public:
+  public:
     explicit ZonedSystemClock(int offset) : offset_(offset) {}
     int64_t NowMs() const override { return engine::SystemClock().NowMs(); }
     int LocalOffsetSeconds(int64_t) const override { return offset_; }
 
-private:
+  private:
     int offset_;
 };
 
@@ -56,7 +55,8 @@ constexpr int64_t kDefaultHeadlessFrames = 300;
 
 std::string DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/vandra";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/vandra";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/vandra";
     return "vandra-data";
 }
 
@@ -78,7 +78,8 @@ bool GameApp::InstallServices() {
         }
     }
     if (options_.nowMs)
-        engine::WallClock::Set(std::make_shared<engine::SimulatedClock>(*options_.nowMs, options_.tzOffsetSeconds));
+        engine::WallClock::Set(
+            std::make_shared<engine::SimulatedClock>(*options_.nowMs, options_.tzOffsetSeconds));
     else if (options_.tzOffsetSeconds)
         engine::WallClock::Set(std::make_shared<ZonedSystemClock>(*options_.tzOffsetSeconds));
     if (options_.seed) engine::Random::Seed(*options_.seed);
@@ -138,7 +139,9 @@ void GameApp::RunFrames() {
             dt = static_cast<float>(*options_.fixedStep);
             real = engine::Time::realtimeSinceStartup() + dt;
         } else {
-            dt = frame == 0 ? 1.f / 60.f : std::min(0.1f, static_cast<float>(std::chrono::duration<double>(now - last).count()));
+            dt = frame == 0
+                     ? 1.f / 60.f
+                     : std::min(0.1f, static_cast<float>(std::chrono::duration<double>(now - last).count()));
         }
         last = now;
         engine::Engine::Step(dt, real);
@@ -151,28 +154,24 @@ void GameApp::RunFrames() {
 }
 
 bool GameApp::InstallRenderer() {
-    using engine::SdlRenderer;
-    std::string error;
-    if (!options_.headless) {
-        if (auto window = SdlRenderer::Create(SdlRenderer::Mode::Window, {}, error)) {
-            engine::Renderer::SetCurrent(std::move(window));
-            engine::AudioSystem::UseSdlMixer();
-            return true;
-        }
-        engine::Log::Warning("no window (" + error + "): running headless");
+    engine::RendererChoice choice;
+    choice.kind = options_.renderer;
+    choice.window = !options_.headless;
+    choice.screenshot = !options_.screenshot.empty();
+    auto renderer = choice.Make({});
+    const std::string name = renderer->backendName();
+    const bool windowed = name.size() > 7 && name.compare(name.size() - 7, 7, "-window") == 0;
+    if (!options_.headless && !windowed) {
+        engine::Log::Warning("no window: running headless");
         options_.headless = true;
     }
-    if (!options_.screenshot.empty()) {
-        // Off screen, frames are drawn only for the screenshot, so the run costs what a headless one does.
-        auto offscreen = SdlRenderer::Create(SdlRenderer::Mode::Offscreen, {}, error);
-        if (!offscreen) {
-            engine::Log::Error("cannot draw off screen: " + error);
-            return false;
-        }
-        engine::Renderer::SetCurrent(std::move(offscreen));
-        return true;
+    // Off screen, frames are drawn only for the screenshot, so the run costs what a headless one does.
+    if (choice.screenshot && name == "none" && options_.renderer != engine::RendererKind::None) {
+        engine::Log::Error("cannot draw off screen");
+        return false;
     }
-    engine::Renderer::SetCurrent(std::make_unique<engine::NullRenderer>());
+    engine::Renderer::SetCurrent(std::move(renderer));
+    if (windowed) engine::AudioSystem::UseSdlMixer();
     return true;
 }
 

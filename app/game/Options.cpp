@@ -38,7 +38,8 @@ std::string UsageText() {
     return "usage: vandra [--headless] [--frames N | --seconds S] [--fixed-step S] [--data-dir DIR]\n"
            "              [--assets DIR] [--now 2026-12-26T10:00:00Z] [--tz +08:00] [--seed N]\n"
            "              [--input FILE] [--screenshot FILE.png] [--dump-ui FILE.json]\n"
-           "              [--dump-scene FILE.json] [--video success|fail|close] [--log FILE]\n";
+           "              [--dump-scene FILE.json] [--video success|fail|close] [--log FILE]\n"
+           "              [--renderer gl|sdl|none]\n";
 }
 
 ParseResult ParseOptions(int argc, const char* const* argv) {
@@ -113,6 +114,12 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
          [&](const std::string& v) {
              if (v.empty()) return std::string("--data-dir takes a folder, not an empty text");
              o.dataDir = v;
+             return std::string();
+         }},
+        {"--renderer",
+         [&](const std::string& v) {
+             if (!engine::ParseRendererKind(v, o.renderer))
+                 return std::string("--renderer takes gl, sdl or none");
              return std::string();
          }},
         {"--assets", path(o.assetsDir)},

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/render/RendererChoice.h"
+
 namespace app {
 
 enum class VideoAnswer { Success, Fail, Close };
@@ -24,6 +26,8 @@ struct Options {
     std::string dumpScene;
     VideoAnswer video = VideoAnswer::Success;
     std::string logFile;
+    // The drawing back end asked for; the best one that can be made by default.
+    engine::RendererKind renderer = engine::RendererKind::Best;
     bool help = false;
 };
 

@@ -11,10 +11,10 @@ namespace engine {
 
 namespace {
 constexpr std::array<std::pair<ShapeKind, const char*>, 5> kNames{{{ShapeKind::Box, "Box"},
-                                                                    {ShapeKind::Sphere, "Sphere"},
-                                                                    {ShapeKind::Cylinder, "Cylinder"},
-                                                                    {ShapeKind::Quad, "Quad"},
-                                                                    {ShapeKind::Capsule, "Capsule"}}};
+                                                                   {ShapeKind::Sphere, "Sphere"},
+                                                                   {ShapeKind::Cylinder, "Cylinder"},
+                                                                   {ShapeKind::Quad, "Quad"},
+                                                                   {ShapeKind::Capsule, "Capsule"}}};
 
 std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -46,12 +46,15 @@ void Shape::ReadFields(const FieldReader& f) {
     offset_ = f.GetVec3("offset", offset_);
     castShadows_ = f.Get<bool>("castShadows", castShadows_);
     sortingOrder_ = f.Get<int>("sortingOrder", sortingOrder_);
+    outlineWidth_ = f.Get<float>("outlineWidth", outlineWidth_);
+    outlineColor_ = f.GetColor("outlineColor", outlineColor_);
 }
 
 void Shape::DumpFields(Json& out) const {
     out["kind"] = ToString(kind_);
     out["color"] = {color_.r, color_.g, color_.b, color_.a};
     out["size"] = {size_.x, size_.y, size_.z};
+    if (outlineWidth_ > 0.f) out["outlineWidth"] = outlineWidth_;
 }
 
 }  // namespace engine

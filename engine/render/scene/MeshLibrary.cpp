@@ -1,5 +1,6 @@
 #include "engine/render/scene/MeshLibrary.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
@@ -8,8 +9,9 @@ namespace engine {
 
 namespace {
 
-constexpr int kSlices = 16;
-constexpr int kStacks = 8;
+// Slices and stacks of round primitives at each level of detail, finest first.
+constexpr int kSlices[MeshLibrary::kLevels] = {16, 12, 8, 6};
+constexpr int kStacks[MeshLibrary::kLevels] = {8, 6, 4, 4};
 
 // Adds a triangle turned so its normal points away from the origin (all primitives are convex around it);
 // slivers at the poles are dropped.
@@ -31,7 +33,8 @@ UnitMesh MakeBox() {
     for (int i = 0; i < 8; ++i)
         Add(m, {(i & 1) ? 0.5f : -0.5f, (i & 2) ? 0.5f : -0.5f, (i & 4) ? 0.5f : -0.5f});
     // Each face as two triangles over its four corners (bit masks of the axis held fixed).
-    const int faces[6][4] = {{0, 2, 6, 4}, {1, 3, 7, 5}, {0, 1, 5, 4}, {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 5, 7, 6}};
+    const int faces[6][4] = {{0, 2, 6, 4}, {1, 3, 7, 5}, {0, 1, 5, 4},
+                             {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 5, 7, 6}};
     for (auto& f : faces) {
         AddOutward(m, static_cast<uint16_t>(f[0]), static_cast<uint16_t>(f[1]), static_cast<uint16_t>(f[2]));
         AddOutward(m, static_cast<uint16_t>(f[0]), static_cast<uint16_t>(f[2]), static_cast<uint16_t>(f[3]));
@@ -40,7 +43,7 @@ UnitMesh MakeBox() {
 }
 
 // A sphere of radius 0.5; capsule squeezes the caps and opens a straight middle band.
-UnitMesh MakeRound(bool capsule) {
+UnitMesh MakeRound(bool capsule, int slices, int stacks) {
     UnitMesh m;
     const float pi = glm::pi<float>();
     std::vector<std::vector<uint16_t>> rows;
@@ -48,27 +51,27 @@ UnitMesh MakeRound(bool capsule) {
     // and its equator is doubled so the band between the caps is straight.
     auto addRing = [&](float y, float r) {
         std::vector<uint16_t> row;
-        for (int j = 0; j < kSlices; ++j) {
-            float phi = 2.f * pi * static_cast<float>(j) / kSlices;
+        for (int j = 0; j < slices; ++j) {
+            float phi = 2.f * pi * static_cast<float>(j) / static_cast<float>(slices);
             row.push_back(Add(m, {r * std::cos(phi), y, r * std::sin(phi)}));
         }
         rows.push_back(row);
     };
-    for (int i = 0; i <= kStacks; ++i) {
-        float theta = pi * static_cast<float>(i) / kStacks;
+    for (int i = 0; i <= stacks; ++i) {
+        float theta = pi * static_cast<float>(i) / static_cast<float>(stacks);
         float y = 0.5f * std::cos(theta), r = 0.5f * std::sin(theta);
         if (!capsule) {
             addRing(y, r);
-        } else if (2 * i == kStacks) {
+        } else if (2 * i == stacks) {
             addRing(0.25f, 0.5f);
             addRing(-0.25f, 0.5f);
         } else {
-            addRing((2 * i < kStacks ? 0.25f : -0.25f) + y * 0.5f, r);
+            addRing((2 * i < stacks ? 0.25f : -0.25f) + y * 0.5f, r);
         }
     }
     for (size_t i = 0; i + 1 < rows.size(); ++i)
-        for (int j = 0; j < kSlices; ++j) {
-            int k = (j + 1) % kSlices;
+        for (int j = 0; j < slices; ++j) {
+            int k = (j + 1) % slices;
             uint16_t a = rows[i][static_cast<size_t>(j)], b = rows[i][static_cast<size_t>(k)];
             uint16_t c = rows[i + 1][static_cast<size_t>(k)], d = rows[i + 1][static_cast<size_t>(j)];
             AddOutward(m, a, b, c);
@@ -77,13 +80,13 @@ UnitMesh MakeRound(bool capsule) {
     return m;
 }
 
-UnitMesh MakeCylinder() {
+UnitMesh MakeCylinder(int slices) {
     UnitMesh m;
     const float pi = glm::pi<float>();
     uint16_t top = Add(m, {0.f, 0.5f, 0.f}), bottom = Add(m, {0.f, -0.5f, 0.f});
     std::vector<uint16_t> up, down;
-    for (int j = 0; j < kSlices; ++j) {
-        float phi = 2.f * pi * static_cast<float>(j) / kSlices;
+    for (int j = 0; j < slices; ++j) {
+        float phi = 2.f * pi * static_cast<float>(j) / static_cast<float>(slices);
         float x = 0.5f * std::cos(phi), z = 0.5f * std::sin(phi);
         up.push_back(Add(m, {x, 0.5f, z}));
         down.push_back(Add(m, {x, -0.5f, z}));
@@ -113,20 +116,39 @@ UnitMesh MakeQuad() {
 
 }  // namespace
 
-const UnitMesh& MeshLibrary::Get(ShapeKind kind) {
-    static const UnitMesh box = MakeBox();
-    static const UnitMesh sphere = MakeRound(false);
-    static const UnitMesh capsule = MakeRound(true);
-    static const UnitMesh cylinder = MakeCylinder();
-    static const UnitMesh quad = MakeQuad();
+const UnitMesh& MeshLibrary::Get(ShapeKind kind, int level) {
+    struct Levels {
+        UnitMesh sphere[kLevels], capsule[kLevels], cylinder[kLevels];
+        UnitMesh box = MakeBox(), quad = MakeQuad();
+        Levels() {
+            for (int i = 0; i < kLevels; ++i) {
+                sphere[i] = MakeRound(false, kSlices[i], kStacks[i]);
+                capsule[i] = MakeRound(true, kSlices[i], kStacks[i]);
+                cylinder[i] = MakeCylinder(kSlices[i]);
+            }
+        }
+    };
+    static const Levels all;
+    const int i = std::clamp(level, 0, kLevels - 1);
     switch (kind) {
-        case ShapeKind::Sphere: return sphere;
-        case ShapeKind::Capsule: return capsule;
-        case ShapeKind::Cylinder: return cylinder;
-        case ShapeKind::Quad: return quad;
-        case ShapeKind::Box: break;
+        case ShapeKind::Sphere:
+            return all.sphere[i];
+        case ShapeKind::Capsule:
+            return all.capsule[i];
+        case ShapeKind::Cylinder:
+            return all.cylinder[i];
+        case ShapeKind::Quad:
+            return all.quad;
+        case ShapeKind::Box:
+            break;
     }
-    return box;
+    return all.box;
+}
+
+int MeshLibrary::LevelFor(float pixelDiameter) {
+    for (int i = 0; i + 1 < kLevels; ++i)
+        if (pixelDiameter >= kLevelDiameters[i]) return i;
+    return kLevels - 1;
 }
 
 }  // namespace engine

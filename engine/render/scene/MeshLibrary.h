@@ -15,9 +15,16 @@ struct UnitMesh {
     bool doubleSided = false;
 };
 
+// The unit primitives, round ones at several levels of detail (0 the finest), chosen by the size a shape
+// takes on the screen: a piece a few pixels wide needs few facets to read as round.
 class MeshLibrary {
-public:
-    static const UnitMesh& Get(ShapeKind kind);
+  public:
+    static constexpr int kLevels = 4;
+    // Smallest screen diameter (pixels) of each level but the coarsest.
+    static constexpr float kLevelDiameters[kLevels - 1] = {96.f, 40.f, 16.f};
+
+    static const UnitMesh& Get(ShapeKind kind, int level = 0);
+    static int LevelFor(float pixelDiameter);
 };
 
 }  // namespace engine

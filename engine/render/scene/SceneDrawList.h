@@ -13,8 +13,9 @@ namespace engine {
 struct ScreenTriangle {
     std::array<Vec2, 3> points;
     std::array<Vec4, 3> colors;
-    float depth = 0.f;  // distance along the view, larger is farther
-    int layer = 0;      // drawn in layer order first
+    float depth = 0.f;              // distance along the view, larger is farther
+    std::array<float, 3> depths{};  // the same at each corner
+    int layer = 0;                  // drawn in layer order first
     uint32_t sequence = 0;
 };
 

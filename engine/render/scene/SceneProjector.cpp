@@ -49,18 +49,17 @@ Vec4 SceneProjector::Shade(const Vec4& color, const Vec3& normal) const {
 }
 
 void SceneProjector::AddShape(const Shape& shape) {
-    const UnitMesh& mesh = MeshLibrary::Get(shape.kind());
-    Mat4 model = shape.transform().localToWorldMatrix() * shape.localMatrix();
-    bool mirrored = glm::determinant(Mat4(model)) < 0.f;
-    std::vector<Vec3> world;
-    world.reserve(mesh.vertices.size());
-    for (const auto& v : mesh.vertices) world.push_back(Vec3(model * Vec4(v, 1.f)));
-    const int layer = LayerOf(shape.sortingOrder());
     const Vec4 color = shape.color();
     if (color.a <= 0.f) return;
+    Mat4 model = shape.transform().localToWorldMatrix() * shape.localMatrix();
+    const UnitMesh& mesh = MeshLibrary::Get(shape.kind(), MeshLibrary::LevelFor(scale_.Diameter(model)));
+    bool mirrored = glm::determinant(Mat4(model)) < 0.f;
+    world_.clear();
+    for (const auto& v : mesh.vertices) world_.push_back(Vec3(model * Vec4(v, 1.f)));
+    const int layer = LayerOf(shape.sortingOrder());
 
     for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-        Vec3 a = world[mesh.indices[i]], b = world[mesh.indices[i + 1]], c = world[mesh.indices[i + 2]];
+        Vec3 a = world_[mesh.indices[i]], b = world_[mesh.indices[i + 1]], c = world_[mesh.indices[i + 2]];
         Vec3 n = glm::cross(b - a, c - a);
         if (mirrored) n = -n;
         float len = glm::length(n);
@@ -76,9 +75,10 @@ void SceneProjector::AddShape(const Shape& shape) {
             n = -n;
         }
         Vec4 shaded = Shade(color, n);
-        std::vector<Vec3> poly{ca, cb, cc};
-        std::vector<Vec4> colors{shaded, shaded, shaded};
-        AddCameraPolygon(poly, colors, layer);
+        poly_.Clear();
+        poly_.cam.insert(poly_.cam.end(), {ca, cb, cc});
+        poly_.colors.insert(poly_.colors.end(), {shaded, shaded, shaded});
+        AddCameraPolygon(layer);
     }
 }
 
@@ -86,9 +86,10 @@ void SceneProjector::AddShadow(const Shape& shape, const Light& light) {
     Vec3 d = light.direction();
     if (d.y > -0.05f || light.shadowStrength() <= 0.f || shape.color().a <= 0.f) return;
     const float planeY = light.shadowPlaneY();
-    const UnitMesh& mesh = MeshLibrary::Get(shape.kind());
     Mat4 model = shape.transform().localToWorldMatrix() * shape.localMatrix();
+    const UnitMesh& mesh = MeshLibrary::Get(shape.kind(), MeshLibrary::LevelFor(scale_.Diameter(model)));
     std::vector<Vec2> ground;
+    ground.reserve(mesh.vertices.size());
     bool above = false;
     for (const auto& v : mesh.vertices) {
         Vec3 p = Vec3(model * Vec4(v, 1.f));
@@ -102,13 +103,12 @@ void SceneProjector::AddShadow(const Shape& shape, const Light& light) {
     std::vector<Vec2> hull = ConvexHull(ground);
     if (hull.size() < 3) return;
     Vec4 dark(0.f, 0.f, 0.f, std::min(light.shadowStrength(), 1.f));
-    std::vector<Vec3> poly;
-    std::vector<Vec4> colors;
+    poly_.Clear();
     for (const auto& h : hull) {
-        poly.push_back(view_.ToCamera(Vec3(h.x, planeY + kShadowLift, h.y)));
-        colors.push_back(dark);
+        poly_.cam.push_back(view_.ToCamera(Vec3(h.x, planeY + kShadowLift, h.y)));
+        poly_.colors.push_back(dark);
     }
-    AddCameraPolygon(poly, colors, kShadowLayer);
+    AddCameraPolygon(kShadowLayer);
 }
 
 void SceneProjector::AddLine(const LineRenderer& line) {
@@ -117,7 +117,9 @@ void SceneProjector::AddLine(const LineRenderer& line) {
     std::vector<float> along(pts.size(), 0.f);
     for (size_t i = 1; i < pts.size(); ++i) along[i] = along[i - 1] + glm::length(pts[i] - pts[i - 1]);
     const float total = along.back();
-    auto at = [&](size_t i) { return total > 0.f ? along[i] / total : static_cast<float>(i) / (pts.size() - 1); };
+    auto at = [&](size_t i) {
+        return total > 0.f ? along[i] / total : static_cast<float>(i) / (pts.size() - 1);
+    };
     const Vec3 planeNormal = line.transform().forward();
 
     for (size_t i = 0; i + 1 < pts.size(); ++i) {
@@ -127,15 +129,17 @@ void SceneProjector::AddLine(const LineRenderer& line) {
         Vec4 c0 = glm::mix(line.startColor(), line.endColor(), t0);
         Vec4 c1 = glm::mix(line.startColor(), line.endColor(), t1);
         Vec3 p0 = pts[i], p1 = pts[i + 1];
+        poly_.Clear();
         if (line.alignment() == LineAlignment::TransformZ) {
             Vec3 side = glm::cross(p1 - p0, planeNormal);
             float len = glm::length(side);
             if (len < 1e-9f) continue;
             side /= len;
-            std::vector<Vec3> poly{view_.ToCamera(p0 - side * w0), view_.ToCamera(p0 + side * w0),
-                                   view_.ToCamera(p1 + side * w1), view_.ToCamera(p1 - side * w1)};
-            std::vector<Vec4> colors{c0, c0, c1, c1};
-            AddCameraPolygon(poly, colors, 0);
+            poly_.cam.insert(poly_.cam.end(),
+                             {view_.ToCamera(p0 - side * w0), view_.ToCamera(p0 + side * w0),
+                              view_.ToCamera(p1 + side * w1), view_.ToCamera(p1 - side * w1)});
+            poly_.colors.insert(poly_.colors.end(), {c0, c0, c1, c1});
+            AddCameraPolygon(0);
             continue;
         }
         // Facing the camera: widen in screen space after clipping the segment to the near plane.
@@ -147,19 +151,22 @@ void SceneProjector::AddLine(const LineRenderer& line) {
             Vec3 q = glm::mix(q0, q1, t);
             Vec4 c = glm::mix(c0, c1, t);
             float w = glm::mix(w0, w1, t);
-            if (q0.z < nearZ) q0 = q, c0 = c, w0 = w;
-            else q1 = q, c1 = c, w1 = w;
+            if (q0.z < nearZ)
+                q0 = q, c0 = c, w0 = w;
+            else
+                q1 = q, c1 = c, w1 = w;
         }
-        Vec3 s0 = view_.CameraToScreen(q0), s1 = view_.CameraToScreen(q1);
+        Vec3 s0 = scale_.CameraToScreen(q0), s1 = scale_.CameraToScreen(q1);
         Vec2 r0(s0.x, view_.height - s0.y), r1(s1.x, view_.height - s1.y);
         Vec2 dir = r1 - r0;
         float len = glm::length(dir);
         if (len < 1e-4f) continue;
         Vec2 perp = Vec2(-dir.y, dir.x) / len;
-        Vec2 h0 = perp * (w0 * view_.PixelsPerUnit(q0.z)), h1 = perp * (w1 * view_.PixelsPerUnit(q1.z));
-        std::vector<Vec2> quad{r0 - h0, r0 + h0, r1 + h1, r1 - h1};
-        std::vector<Vec4> colors{c0, c0, c1, c1};
-        AddRasterPolygon(quad, colors, (q0.z + q1.z) * 0.5f, 0);
+        Vec2 h0 = perp * (w0 * scale_.PixelsPerUnit(q0.z)), h1 = perp * (w1 * scale_.PixelsPerUnit(q1.z));
+        poly_.raster.insert(poly_.raster.end(), {r0 - h0, r0 + h0, r1 + h1, r1 - h1});
+        poly_.colors.insert(poly_.colors.end(), {c0, c0, c1, c1});
+        poly_.depths.insert(poly_.depths.end(), {q0.z, q0.z, q1.z, q1.z});
+        AddRasterPolygon(0);
     }
 }
 
@@ -167,8 +174,8 @@ void SceneProjector::AddLabel(const TextMesh& label) {
     if (label.text().empty()) return;
     Vec3 cam = view_.ToCamera(label.transform().position() + label.offset());
     if (!view_.orthographic && cam.z < view_.nearClip) return;
-    Vec3 s = view_.CameraToScreen(cam);
-    float px = label.characterSize() * view_.PixelsPerUnit(cam.z);
+    Vec3 s = scale_.CameraToScreen(cam);
+    float px = label.characterSize() * scale_.PixelsPerUnit(cam.z);
     if (px < 1.f) return;
     ScreenLabel l;
     l.center = {s.x, view_.height - s.y};
@@ -181,48 +188,54 @@ void SceneProjector::AddLabel(const TextMesh& label) {
     out_.labels.push_back(std::move(l));
 }
 
-void SceneProjector::AddCameraPolygon(std::vector<Vec3>& cam, std::vector<Vec4>& colors, int layer) {
+void SceneProjector::AddCameraPolygon(int layer) {
     // Clip against the near plane (perspective only: an orthographic view sees behind its near plane too).
     if (!view_.orthographic) {
         const float nearZ = view_.nearClip;
-        std::vector<Vec3> p;
-        std::vector<Vec4> c;
+        const std::vector<Vec3>& cam = poly_.cam;
+        const std::vector<Vec4>& colors = poly_.colors;
+        cut_.Clear();
         for (size_t i = 0; i < cam.size(); ++i) {
             size_t j = (i + 1) % cam.size();
             bool inI = cam[i].z >= nearZ, inJ = cam[j].z >= nearZ;
-            if (inI) p.push_back(cam[i]), c.push_back(colors[i]);
+            if (inI) cut_.cam.push_back(cam[i]), cut_.colors.push_back(colors[i]);
             if (inI != inJ) {
                 float t = (nearZ - cam[i].z) / (cam[j].z - cam[i].z);
-                p.push_back(glm::mix(cam[i], cam[j], t));
-                c.push_back(glm::mix(colors[i], colors[j], t));
+                cut_.cam.push_back(glm::mix(cam[i], cam[j], t));
+                cut_.colors.push_back(glm::mix(colors[i], colors[j], t));
             }
         }
-        if (p.size() < 3) return;
-        cam.swap(p);
-        colors.swap(c);
+        if (cut_.cam.size() < 3) return;
+        std::swap(poly_.cam, cut_.cam);
+        std::swap(poly_.colors, cut_.colors);
     }
-    float depth = 0.f;
     bool nearer = false;
-    std::vector<Vec2> r;
-    r.reserve(cam.size());
-    for (const auto& q : cam) {
-        depth += q.z;
+    poly_.raster.clear();
+    poly_.depths.clear();
+    for (const auto& q : poly_.cam) {
         nearer = nearer || q.z <= view_.farClip;
-        Vec3 s = view_.CameraToScreen(q);
-        r.emplace_back(s.x, view_.height - s.y);
+        Vec3 s = scale_.CameraToScreen(q);
+        poly_.raster.emplace_back(s.x, view_.height - s.y);
+        poly_.depths.push_back(q.z);
     }
     if (!nearer) return;
-    AddRasterPolygon(r, colors, depth / static_cast<float>(cam.size()), layer);
+    AddRasterPolygon(layer);
 }
 
-void SceneProjector::AddRasterPolygon(std::vector<Vec2>& r, std::vector<Vec4>& colors, float depth, int layer) {
+void SceneProjector::AddRasterPolygon(int layer) {
+    std::vector<Vec2>& r = poly_.raster;
     for (const auto& p : r)
         if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
+    float depth = 0.f;
+    for (float z : poly_.depths) depth += z;
+    depth /= static_cast<float>(poly_.depths.size());
     if (!std::isfinite(depth)) return;
     // Drop what lies wholly off one side of the viewport.
     auto allOff = [&](auto off) { return std::all_of(r.begin(), r.end(), off); };
-    if (allOff([](const Vec2& v) { return v.x < 0.f; }) || allOff([&](const Vec2& v) { return v.x > view_.width; }) ||
-        allOff([](const Vec2& v) { return v.y < 0.f; }) || allOff([&](const Vec2& v) { return v.y > view_.height; }))
+    if (allOff([](const Vec2& v) { return v.x < 0.f; }) ||
+        allOff([&](const Vec2& v) { return v.x > view_.width; }) ||
+        allOff([](const Vec2& v) { return v.y < 0.f; }) ||
+        allOff([&](const Vec2& v) { return v.y > view_.height; }))
         return;
     // Cut to a band around the viewport, so the rasteriser only ever sees moderate coordinates.
     const float gx = view_.width * kGuardBand, gy = view_.height * kGuardBand;
@@ -230,42 +243,61 @@ void SceneProjector::AddRasterPolygon(std::vector<Vec2>& r, std::vector<Vec4>& c
     const bool inBand = std::all_of(r.begin(), r.end(), [&](const Vec2& v) {
         return v.x >= lo[0] && v.y >= lo[1] && v.x <= hi[0] && v.y <= hi[1];
     });
+    // Depth runs straight across the screen as its inverse (in perspective).
+    auto mixDepth = [&](float a, float b, float t) {
+        if (view_.orthographic || a <= 0.f || b <= 0.f) return glm::mix(a, b, t);
+        return 1.f / glm::mix(1.f / a, 1.f / b, t);
+    };
     for (int axis = 0; axis < 2 && !inBand; ++axis)
         for (int side = 0; side < 2; ++side) {
-            auto inside = [&](const Vec2& p) { return side == 0 ? p[axis] >= lo[axis] : p[axis] <= hi[axis]; };
+            auto inside = [&](const Vec2& p) {
+                return side == 0 ? p[axis] >= lo[axis] : p[axis] <= hi[axis];
+            };
             const float limit = side == 0 ? lo[axis] : hi[axis];
-            std::vector<Vec2> p;
-            std::vector<Vec4> c;
+            const std::vector<Vec4>& colors = poly_.colors;
+            const std::vector<float>& depths = poly_.depths;
+            cut_.Clear();
             for (size_t i = 0; i < r.size(); ++i) {
                 size_t j = (i + 1) % r.size();
                 bool inI = inside(r[i]), inJ = inside(r[j]);
-                if (inI) p.push_back(r[i]), c.push_back(colors[i]);
+                if (inI)
+                    cut_.raster.push_back(r[i]), cut_.colors.push_back(colors[i]),
+                        cut_.depths.push_back(depths[i]);
                 if (inI != inJ) {
                     float t = (limit - r[i][axis]) / (r[j][axis] - r[i][axis]);
                     Vec2 cut = glm::mix(r[i], r[j], t);
                     cut[axis] = limit;
-                    p.push_back(cut);
-                    c.push_back(glm::mix(colors[i], colors[j], t));
+                    cut_.raster.push_back(cut);
+                    cut_.colors.push_back(glm::mix(colors[i], colors[j], t));
+                    cut_.depths.push_back(mixDepth(depths[i], depths[j], t));
                 }
             }
-            if (p.size() < 3) return;
-            r.swap(p);
-            colors.swap(c);
+            if (cut_.raster.size() < 3) return;
+            std::swap(poly_.raster, cut_.raster);
+            std::swap(poly_.colors, cut_.colors);
+            std::swap(poly_.depths, cut_.depths);
         }
     // Cuts of very distant points carry rounding of their size; what is left of it is clamped away.
     if (!inBand)
         for (auto& v : r) v = glm::clamp(v, Vec2(lo[0], lo[1]), Vec2(hi[0], hi[1]));
+    const std::vector<Vec4>& c = poly_.colors;
+    const std::vector<float>& z = poly_.depths;
     for (size_t i = 1; i + 1 < r.size(); ++i)
-        out_.triangles.push_back(
-            {{r[0], r[i], r[i + 1]}, {colors[0], colors[i], colors[i + 1]}, depth, layer, sequence_++});
+        out_.triangles.push_back({{r[0], r[i], r[i + 1]},
+                                  {c[0], c[i], c[i + 1]},
+                                  depth,
+                                  {z[0], z[i], z[i + 1]},
+                                  layer,
+                                  sequence_++});
 }
 
 SceneDrawList SceneProjector::Finish() {
-    std::stable_sort(out_.triangles.begin(), out_.triangles.end(), [](const ScreenTriangle& a, const ScreenTriangle& b) {
-        if (a.layer != b.layer) return a.layer < b.layer;
-        if (a.depth != b.depth) return a.depth > b.depth;
-        return a.sequence < b.sequence;
-    });
+    std::stable_sort(out_.triangles.begin(), out_.triangles.end(),
+                     [](const ScreenTriangle& a, const ScreenTriangle& b) {
+                         if (a.layer != b.layer) return a.layer < b.layer;
+                         if (a.depth != b.depth) return a.depth > b.depth;
+                         return a.sequence < b.sequence;
+                     });
     std::stable_sort(out_.labels.begin(), out_.labels.end(),
                      [](const ScreenLabel& a, const ScreenLabel& b) { return a.depth > b.depth; });
     SceneDrawList done = std::move(out_);
@@ -290,6 +322,11 @@ SceneDrawList SceneProjector::Build() {
         AddShape(*s);
         if (shadowLight && s->castShadows() && s->sortingOrder() >= 0) AddShadow(*s, *shadowLight);
     }
+    return BuildLinesAndLabels();
+}
+
+SceneDrawList SceneProjector::BuildLinesAndLabels() {
+    World& w = World::Get();
     for (LineRenderer* l : Drawn(w.FindObjectsOfType<LineRenderer>(), view_)) AddLine(*l);
     for (TextMesh* t : Drawn(w.FindObjectsOfType<TextMesh>(), view_)) AddLabel(*t);
     return Finish();

@@ -3,6 +3,7 @@
 
 #include "engine/render/scene/RenderView.h"
 #include "engine/render/scene/SceneDrawList.h"
+#include "engine/render/scene/ViewScale.h"
 
 namespace engine {
 
@@ -16,16 +17,18 @@ class TextMesh;
 // behind the near plane are clipped, those facing away culled, and the rest sorted back to front (painter's
 // order) inside their layers. Reads the world; changes nothing.
 class SceneProjector {
-public:
+  public:
     // Lit fraction of a face turned away from every light.
     static constexpr float kAmbient = 0.45f;
     // Screen triangles are cut this many viewport sizes beyond each edge.
     static constexpr float kGuardBand = 1.f;
 
-    explicit SceneProjector(const RenderView& view) : view_(view) {}
+    explicit SceneProjector(const RenderView& view) : view_(view), scale_(view_) {}
 
     // Everything active in the world.
     SceneDrawList Build();
+    // Only the world's line ribbons and labels, for a back end that draws the shapes itself.
+    SceneDrawList BuildLinesAndLabels();
 
     // Pieces, for tests and custom scenes.
     void SetLights(const std::vector<const Light*>& lights) { lights_ = lights; }
@@ -39,16 +42,33 @@ public:
     // Colour of a face with this world normal under the current lights.
     Vec4 Shade(const Vec4& color, const Vec3& normal) const;
 
-private:
-    void AddWorldTriangle(const Vec3& a, const Vec3& b, const Vec3& c, const Vec4& ca, const Vec4& cb,
-                          const Vec4& cc, int layer);
-    void AddCameraPolygon(std::vector<Vec3>& cam, std::vector<Vec4>& colors, int layer);
-    void AddRasterPolygon(std::vector<Vec2>& raster, std::vector<Vec4>& colors, float depth, int layer);
+  private:
+    // A polygon's corners as it goes through clipping: camera space, then the screen with each corner's
+    // depth. The polygons of a frame reuse these, so that no triangle costs an allocation.
+    struct Polygon {
+        std::vector<Vec3> cam;
+        std::vector<Vec2> raster;
+        std::vector<Vec4> colors;
+        std::vector<float> depths;
+        void Clear() {
+            cam.clear();
+            raster.clear();
+            colors.clear();
+            depths.clear();
+        }
+    };
+    // Takes poly_'s camera corners and colours.
+    void AddCameraPolygon(int layer);
+    // Takes poly_'s raster corners, colours and depths.
+    void AddRasterPolygon(int layer);
 
     RenderView view_;
+    ViewScale scale_;
     std::vector<const Light*> lights_;
     SceneDrawList out_;
     uint32_t sequence_ = 0;
+    Polygon poly_, cut_;
+    std::vector<Vec3> world_;
 };
 
 }  // namespace engine

@@ -24,12 +24,7 @@ SDL_Texture* PictureCache::Texture(const std::string& address, bool gray) {
     auto pic = source_.Find(address);
     if (pic && pic->width() > 0 && pic->height() > 0 &&
         pic->pixels().size() >= static_cast<size_t>(pic->width()) * static_cast<size_t>(pic->height()) * 4) {
-        std::vector<uint8_t> px = pic->pixels();
-        if (gray)
-            for (size_t i = 0; i + 3 < px.size(); i += 4) {
-                auto l = static_cast<uint8_t>((px[i] * 299 + px[i + 1] * 587 + px[i + 2] * 114) / 1000);
-                px[i] = px[i + 1] = px[i + 2] = l;
-            }
+        std::vector<uint8_t> px = gray ? PictureSource::Gray(pic->pixels()) : pic->pixels();
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), pic->width(), pic->height(), 32,
                                                             pic->width() * 4, SDL_PIXELFORMAT_RGBA32);
         if (s) {

@@ -20,3 +20,15 @@ std::shared_ptr<Picture> PictureSource::Find(const std::string& address) {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+std::vector<uint8_t> PictureSource::Gray(std::vector<uint8_t> px) {
+    for (size_t i = 0; i + 3 < px.size(); i += 4) {
+        auto l = static_cast<uint8_t>((px[i] * 299 + px[i + 1] * 587 + px[i + 2] * 114) / 1000);
+        px[i] = px[i + 1] = px[i + 2] = l;
+    }
+    return px;
+}
+
+}  // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -11,10 +13,12 @@ class Picture;
 // itself without adding it to the manager, so drawing leaves the asset state as the simulation made it.
 // A picture that cannot be had is logged once and stays missing.
 class PictureSource {
-public:
+  public:
     std::shared_ptr<Picture> Find(const std::string& address);
+    // RGBA pixels with each colour turned to its luminance (alpha kept).
+    static std::vector<uint8_t> Gray(std::vector<uint8_t> rgba);
 
-private:
+  private:
     std::map<std::string, std::shared_ptr<Picture>> decoded_;
 };
 

@@ -11,61 +11,39 @@
 #include "engine/input/Input.h"
 #include "engine/render/scene/MainView.h"
 #include "engine/render/scene/SceneProjector.h"
+#include "engine/render/sdl/SdlVideo.h"
 #include "engine/render/ui/UiDrawListBuilder.h"
 
 namespace engine {
 
 namespace {
 
-// Window events are queued before the input phase applies them.
-constexpr int kPumpPriority = Input::kHookPriority - 1000;
-
-Vec2 LogicalSize(const RenderSettings& s) { return {static_cast<float>(s.width), static_cast<float>(s.height)}; }
-
-// The largest window of the logical shape that fits the display's usable area.
-void FitToDisplay(const RenderSettings& s, int& w, int& h) {
-    w = s.width;
-    h = s.height;
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
-    float scale = std::min({1.f, 0.95f * static_cast<float>(usable.w) / static_cast<float>(s.width),
-                            0.92f * static_cast<float>(usable.h) / static_cast<float>(s.height)});
-    w = std::max(1, static_cast<int>(std::lround(static_cast<float>(s.width) * scale)));
-    h = std::max(1, static_cast<int>(std::lround(static_cast<float>(s.height) * scale)));
+Vec2 LogicalSize(const RenderSettings& s) {
+    return {static_cast<float>(s.width), static_cast<float>(s.height)};
 }
 
 }  // namespace
 
-std::unique_ptr<SdlRenderer> SdlRenderer::Create(Mode mode, const RenderSettings& settings, std::string& error) {
+std::unique_ptr<SdlRenderer> SdlRenderer::Create(Mode mode, const RenderSettings& settings,
+                                                 std::string& error) {
     if (settings.width <= 0 || settings.height <= 0) {
         error = "screen size must be positive";
         return nullptr;
     }
     std::unique_ptr<SdlRenderer> r(new SdlRenderer(mode, settings));
     if (mode == Mode::Window) {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            error = std::string("no display: ") + SDL_GetError();
-            return nullptr;
-        }
+        if (!SdlVideo::Start(error)) return nullptr;
         r->ownsVideo_ = true;
-        // SDL falls back to a driver without a screen when there is no display; a window there is only
-        // wanted when asked for by name.
-        const char* driver = SDL_GetCurrentVideoDriver();
-        const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-        if (driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
-            !(asked && SDL_strcasecmp(asked, driver) == 0)) {
-            error = "no display";
-            return nullptr;
-        }
         int w = 0, h = 0;
-        FitToDisplay(settings, w, h);
-        r->window_ = SDL_CreateWindow(settings.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                      SDL_WINDOW_RESIZABLE);
+        SdlVideo::FitToDisplay(settings, w, h);
+        r->window_ = SDL_CreateWindow(settings.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED,
+                                      SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_RESIZABLE);
         if (!r->window_) {
             error = std::string("window not opened: ") + SDL_GetError();
             return nullptr;
         }
-        SDL_Renderer* sr = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        SDL_Renderer* sr =
+            SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!sr) sr = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_SOFTWARE);
         if (!sr) {
             error = std::string("renderer not made: ") + SDL_GetError();
@@ -73,7 +51,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(Mode mode, const RenderSettings
         }
         r->windowTarget_ = std::make_unique<SdlTarget>(sr, nullptr, settings);
         SdlRenderer* self = r.get();
-        r->inputHook_ = Engine::AddHook(FramePhase::Input, [self] { self->input_.PumpAll(); }, kPumpPriority);
+        r->inputHook_ = Engine::AddHook(
+            FramePhase::Input, [self] { self->input_.PumpAll(); }, SdlWindowInput::kPumpPriority);
     } else if (!r->Offscreen()) {
         error = "off-screen drawing unavailable: " + std::string(SDL_GetError());
         return nullptr;
@@ -103,7 +82,8 @@ void SdlRenderer::DrawInto(SdlTarget& target, const Letterbox& box) {
     const Vec2 logical = LogicalSize(settings_);
     SceneDrawList scene;
     if (auto view = MainView::Get(logical.x, logical.y)) scene = SceneProjector(*view).Build();
-    UiDrawListBuilder ui(logical.y, [&target](const std::string& address) { return target.pictures().Size(address); });
+    UiDrawListBuilder ui(logical.y,
+                         [&target](const std::string& address) { return target.pictures().Size(address); });
     target.Draw(scene, ui.Build(), box);
 }
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/ui/LabelBlock.h"
+#include "engine/render/ui/RasterSanity.h"
+
 namespace engine {
 
 namespace {
@@ -10,12 +13,7 @@ namespace {
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 SDL_Color ToSdl(const Vec4& c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
 
-// The rasteriser works in integers: interface pieces placed absurdly far off (or at no number at all) are
-// skipped rather than handed over.
-constexpr float kFarthest = 1e6f;
-bool Sane(float v) { return std::isfinite(v) && std::abs(v) < kFarthest; }
-bool Sane(const Vec2& p) { return Sane(p.x) && Sane(p.y); }
-bool Sane(const RasterRect& r) { return Sane(r.x) && Sane(r.y) && Sane(r.w) && Sane(r.h); }
+using Sanity = RasterSanity;
 
 const SDL_Color kLetterboxColor{24, 20, 18, 255};
 
@@ -28,7 +26,6 @@ SdlTarget::SdlTarget(SDL_Renderer* renderer, SDL_Surface* surface, const RenderS
       fonts_(settings.fontPath, settings.fontFace),
       pictures_(renderer),
       text_(renderer, fonts_) {}
-
 
 std::unique_ptr<SdlTarget> SdlTarget::Offscreen(const RenderSettings& settings, std::string& error) {
     SDL_Surface* surface =
@@ -47,18 +44,8 @@ std::unique_ptr<SdlTarget> SdlTarget::Offscreen(const RenderSettings& settings, 
 }
 
 void SdlTarget::SetClip(bool clipped, const RasterRect& clip, const Letterbox& box) {
-    // Always at least the logical screen, so nothing spills into the letterbox bars.
-    float x0 = 0.f, y0 = 0.f, x1 = box.logical.x, y1 = box.logical.y;
-    if (clipped) {
-        x0 = std::max(x0, clip.x);
-        y0 = std::max(y0, clip.y);
-        x1 = std::min(x1, clip.x + clip.w);
-        y1 = std::min(y1, clip.y + clip.h);
-    }
-    Vec2 a = box.ToWindow({x0, y0}), b = box.ToWindow({std::max(x0, x1), std::max(y0, y1)});
-    SDL_Rect r{static_cast<int>(std::floor(a.x)), static_cast<int>(std::floor(a.y)), 0, 0};
-    r.w = std::max(0, static_cast<int>(std::ceil(b.x)) - r.x);
-    r.h = std::max(0, static_cast<int>(std::ceil(b.y)) - r.y);
+    const Letterbox::PixelRect p = box.ClipToWindow(clipped, clip.x, clip.y, clip.w, clip.h);
+    SDL_Rect r{p.x, p.y, p.w, p.h};
     SDL_RenderSetClipRect(renderer_.get(), &r);
 }
 
@@ -84,31 +71,22 @@ void SdlTarget::Draw(const SceneDrawList& scene, const UiDrawList& ui, const Let
             vertices_.push_back({{p.x, p.y}, ToSdl(t.colors[static_cast<size_t>(i)]), {0.f, 0.f}});
         }
     if (!vertices_.empty())
-        SDL_RenderGeometry(renderer_.get(), nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+        SDL_RenderGeometry(renderer_.get(), nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
+                           nullptr, 0);
 
     for (const auto& label : scene.labels) {
-        if (!Sane(label.center)) continue;
-        TextBlock b;
-        b.runs = {{label.text, label.color, false}};
-        b.box = {label.center.x, label.center.y, 0.f, 0.f};
-        b.pixelSize = label.pixelHeight;
-        b.wrap = false;
-        b.outlineColor = label.outlineColor;
-        b.outlinePixels = label.outlineWidth;
-        text_.Draw(b, box);
+        if (!Sanity::Sane(label.center)) continue;
+        text_.Draw(LabelBlock(label), box);
     }
 
     for (const auto& item : ui) {
-        if (item.clipped && !Sane(item.clip)) continue;
+        if (item.clipped && !Sanity::Sane(item.clip)) continue;
         SetClip(item.clipped, item.clip, box);
         if (item.kind == UiDrawItem::Kind::Text) {
-            if (Sane(item.text.box)) text_.Draw(item.text, box);
+            if (Sanity::Sane(item.text.box)) text_.Draw(item.text, box);
             continue;
         }
-        if (!std::all_of(item.vertices.begin(), item.vertices.end(), [](const RasterVertex& v) { return Sane(v.position); }))
-            continue;
-        const int n = static_cast<int>(item.vertices.size());
-        if (!std::all_of(item.indices.begin(), item.indices.end(), [n](int i) { return i >= 0 && i < n; })) continue;
+        if (!Sanity::Sane(item)) continue;
         SDL_Texture* tex = item.picture.empty() ? nullptr : pictures_.Texture(item.picture, item.gray);
         vertices_.clear();
         for (const auto& v : item.vertices) {
@@ -116,8 +94,8 @@ void SdlTarget::Draw(const SceneDrawList& scene, const UiDrawList& ui, const Let
             vertices_.push_back({{p.x, p.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
         }
         if (vertices_.empty() || item.indices.empty()) continue;
-        SDL_RenderGeometry(renderer_.get(), tex, vertices_.data(), static_cast<int>(vertices_.size()), item.indices.data(),
-                           static_cast<int>(item.indices.size()));
+        SDL_RenderGeometry(renderer_.get(), tex, vertices_.data(), static_cast<int>(vertices_.size()),
+                           item.indices.data(), static_cast<int>(item.indices.size()));
     }
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
     text_.EndFrame();

@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "engine/input/Input.h"
 #include "engine/render/sdl/Letterbox.h"
 
 namespace engine {
@@ -12,7 +13,10 @@ namespace engine {
 // with the origin lower left; closing the window asks the engine to quit. Mouse events that SDL makes up
 // from touches are skipped, the fingers themselves being fed.
 class SdlWindowInput {
-public:
+  public:
+    // Window events are queued before the input phase applies them.
+    static constexpr int kPumpPriority = Input::kHookPriority - 1000;
+
     void setLetterbox(const Letterbox& box) { box_ = box; }
     // Window size in the units of mouse events; finger positions arrive as fractions of it.
     void setWindowSize(const Vec2& size) { windowSize_ = size; }
@@ -22,7 +26,7 @@ public:
     // Handles every pending event of the SDL queue.
     void PumpAll();
 
-private:
+  private:
     int FingerSlot(SDL_FingerID id, bool allocate);
 
     Letterbox box_;

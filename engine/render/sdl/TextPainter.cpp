@@ -37,37 +37,15 @@ TextPainter::Glyphs* TextPainter::Texture(int size, int outline, const std::stri
         }
         it = textures_.emplace(std::move(key), g).first;
     }
-    it->second.lastUsed = frame_;
+    it->second.lastUsed = layouts_.frame();
     return it->second.texture ? &it->second : nullptr;
-}
-
-const TextLayout& TextPainter::Layout(const TextBlock& block, int size, TTF_Font* font) {
-    std::string key = std::to_string(size) + '|' + std::to_string(block.wrap ? block.box.w : 0.f);
-    for (const auto& r : block.runs) {
-        key += '\x1f';
-        key += r.text;
-        key += '\x1e';
-        for (int i = 0; i < 4; ++i) key += std::to_string(static_cast<int>(Byte(r.color[i]))) + ',';
-    }
-    auto it = layouts_.find(key);
-    if (it == layouts_.end()) {
-        auto measure = [font](const std::string& s) {
-            int w = 0, h = 0;
-            if (TTF_SizeUTF8(font, s.c_str(), &w, &h) != 0) return 0.f;
-            return static_cast<float>(w);
-        };
-        CachedLayout c{TextLayout::Build(block.runs, block.wrap ? block.box.w : 0.f, measure), 0};
-        it = layouts_.emplace(std::move(key), std::move(c)).first;
-    }
-    it->second.lastUsed = frame_;
-    return it->second.layout;
 }
 
 void TextPainter::Draw(const TextBlock& block, const Letterbox& box) {
     const int size = FontCache::ClampSize(block.pixelSize);
     TTF_Font* font = fonts_.Get(size);
     if (!font) return;
-    const TextLayout& layout = Layout(block, size, font);
+    const TextLayout& layout = layouts_.Get(block, size, font);
     const float lineSkip = static_cast<float>(TTF_FontLineSkip(font));
     const float height = lineSkip * static_cast<float>(layout.lines.size());
     float y = block.box.y + (block.box.h - height) * block.align.y;
@@ -102,15 +80,14 @@ void TextPainter::Draw(const TextBlock& block, const Letterbox& box) {
 
 void TextPainter::EndFrame() {
     for (auto it = textures_.begin(); it != textures_.end();) {
-        if (frame_ - it->second.lastUsed > kKeepFrames) {
+        if (layouts_.frame() - it->second.lastUsed > kKeepFrames) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = textures_.erase(it);
         } else {
             ++it;
         }
     }
-    std::erase_if(layouts_, [&](const auto& kv) { return frame_ - kv.second.lastUsed > kKeepFrames; });
-    ++frame_;
+    layouts_.EndFrame();
 }
 
 }  // namespace engine

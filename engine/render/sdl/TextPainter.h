@@ -7,6 +7,7 @@
 
 #include "engine/render/sdl/FontCache.h"
 #include "engine/render/sdl/Letterbox.h"
+#include "engine/render/sdl/TextLayoutCache.h"
 #include "engine/render/ui/TextLayout.h"
 #include "engine/render/ui/UiDrawList.h"
 
@@ -16,7 +17,7 @@ namespace engine {
 // and keeps the texture (tinted per draw), and keeps layouts, so a steady screen costs only the copies.
 // Entries unused for a while are dropped at the end of a frame.
 class TextPainter {
-public:
+  public:
     TextPainter(SDL_Renderer* renderer, FontCache& fonts) : renderer_(renderer), fonts_(fonts) {}
     ~TextPainter();
     TextPainter(const TextPainter&) = delete;
@@ -24,29 +25,23 @@ public:
 
     void Draw(const TextBlock& block, const Letterbox& box);
     // Frames an unused entry is kept.
-    static constexpr uint64_t kKeepFrames = 120;
+    static constexpr uint64_t kKeepFrames = TextLayoutCache::kKeepFrames;
     void EndFrame();
     size_t textureCount() const { return textures_.size(); }
 
-private:
+  private:
     struct Glyphs {
         SDL_Texture* texture = nullptr;
         int w = 0;
         int h = 0;
         uint64_t lastUsed = 0;
     };
-    struct CachedLayout {
-        TextLayout layout;
-        uint64_t lastUsed = 0;
-    };
     Glyphs* Texture(int size, int outline, const std::string& text);
-    const TextLayout& Layout(const TextBlock& block, int size, TTF_Font* font);
 
     SDL_Renderer* renderer_;
     FontCache& fonts_;
-    uint64_t frame_ = 0;
     std::unordered_map<std::string, Glyphs> textures_;
-    std::unordered_map<std::string, CachedLayout> layouts_;
+    TextLayoutCache layouts_;
 };
 
 }  // namespace engine

@@ -5,13 +5,16 @@
 namespace engine::ui {
 namespace {
 
-// Length of the well-formed sequence starting at s[i], or 0.
-size_t SequenceAt(const std::string& s, size_t i) {
+// Length of the well-formed sequence starting at s[i], or 0; its code point in *point when asked.
+size_t SequenceAt(const std::string& s, size_t i, uint32_t* point = nullptr) {
     auto b = [&](size_t k) { return static_cast<uint8_t>(s[k]); };
     uint8_t c = b(i);
     size_t n;
     uint32_t cp;
-    if (c < 0x80) return 1;
+    if (c < 0x80) {
+        if (point) *point = c;
+        return 1;
+    }
     if (c >= 0xC2 && c <= 0xDF) {
         n = 2;
         cp = c & 0x1F;
@@ -30,12 +33,30 @@ size_t SequenceAt(const std::string& s, size_t i) {
         cp = (cp << 6) | (b(i + k) & 0x3F);
     }
     // Overlong forms, surrogates and values past the last code point are not text.
-    if ((n == 3 && cp < 0x800) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF))
+    if ((n == 3 && cp < 0x800) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+        (cp >= 0xD800 && cp <= 0xDFFF))
         return 0;
+    if (point) *point = cp;
     return n;
 }
 
 }  // namespace
+
+std::u32string Utf8::CodePoints(const std::string& s) {
+    std::u32string out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size();) {
+        uint32_t cp = 0;
+        size_t n = SequenceAt(s, i, &cp);
+        if (n == 0) {
+            ++i;
+            continue;
+        }
+        out.push_back(static_cast<char32_t>(cp));
+        i += n;
+    }
+    return out;
+}
 
 std::string Utf8::Sanitize(const std::string& s) {
     std::string out;

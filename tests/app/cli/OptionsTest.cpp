@@ -14,10 +14,34 @@ app::ParseResult Parse(std::vector<const char*> args) {
 }  // namespace
 
 TEST(Options, ReadsEveryOption) {
-    auto r = Parse({"--headless", "--frames", "10", "--fixed-step", "0.02", "--data-dir", "d", "--assets", "a",
-                    "--now", "2026-12-26T10:00:00Z", "--tz", "+08:00", "--seed", "7", "--input", "i.json",
-                    "--screenshot", "s.png", "--dump-ui", "u.json", "--dump-scene=sc.json", "--video", "close",
-                    "--log", "l.txt"});
+    auto r = Parse({"--headless",
+                    "--frames",
+                    "10",
+                    "--fixed-step",
+                    "0.02",
+                    "--data-dir",
+                    "d",
+                    "--assets",
+                    "a",
+                    "--now",
+                    "2026-12-26T10:00:00Z",
+                    "--tz",
+                    "+08:00",
+                    "--seed",
+                    "7",
+                    "--input",
+                    "i.json",
+                    "--screenshot",
+                    "s.png",
+                    "--dump-ui",
+                    "u.json",
+                    "--dump-scene=sc.json",
+                    "--video",
+                    "close",
+                    "--log",
+                    "l.txt",
+                    "--renderer",
+                    "sdl"});
     ASSERT_EQ(r.error, "");
     const auto& o = r.options;
     EXPECT_TRUE(o.headless);
@@ -30,6 +54,7 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_EQ(o.dumpScene, "sc.json");
     EXPECT_EQ(o.video, app::VideoAnswer::Close);
     EXPECT_EQ(o.logFile, "l.txt");
+    EXPECT_EQ(o.renderer, engine::RendererKind::Sdl);
 }
 
 TEST(Options, RejectsBadInput) {
@@ -67,6 +92,7 @@ TEST(Options, RejectsBadInput) {
         {"--tz", "+8:00"},
         {"--tz", "+15:00"},
         {"--data-dir", ""},
+        {"--renderer", "vulkan"},
     };
     for (const auto& args : bad) EXPECT_NE(Parse(args).error, "") << args[0];
 }

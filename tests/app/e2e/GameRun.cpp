@@ -1,12 +1,12 @@
 #include "GameRun.h"
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -43,6 +43,7 @@ int GameRun::Play(double seconds, const Json& script, const std::string& extra) 
     std::ofstream(dir_ / "input.json", std::ios::trunc) << script.dump(1);
     for (const char* f : {"ui.json", "scene.json", "run.log"}) fs::remove(dir_ / f);
     std::ostringstream cmd;
+    if (!environment_.empty()) cmd << "env " << environment_ << " ";
     cmd << "timeout " << kWallLimitSeconds << " " << VANDRA_BINARY_DIR << "/app/game/vandra --headless"
         << " --fixed-step 0.0166667 --seconds " << seconds << " --now " << now_ << " --seed " << kSeed
         << " --data-dir " << (dir_ / "data").string() << " --input " << (dir_ / "input.json").string()
@@ -57,7 +58,8 @@ void GameRun::WriteReturningPlayer(int level) {
                          {"user_level", level},
                          {"user_awardLevel", level - 1},
                          {"user_loginTime", 1798274650}};
-    std::ofstream(dir_ / "data" / "prefs.json", std::ios::trunc) << Json{{"vandra_game_qesh", record.dump()}}.dump();
+    std::ofstream(dir_ / "data" / "prefs.json", std::ios::trunc)
+        << Json{{"vandra_game_qesh", record.dump()}}.dump();
 }
 
 void GameRun::SaveData() {
@@ -116,7 +118,8 @@ std::vector<std::string> GameRun::LabelsOverPictures() const {
     const Json ui = Ui();
     if (!ui.contains("elements")) return out;
     for (const auto& e : ui["elements"])
-        if (e.value("active", false) && !e.value("sprite", "").empty()) pictured.push_back(e["path"].get<std::string>());
+        if (e.value("active", false) && !e.value("sprite", "").empty())
+            pictured.push_back(e["path"].get<std::string>());
     for (const auto& e : ui["elements"]) {
         const std::string path = e.value("path", "");
         if (!e.value("active", false) || !EndsWith(path, "/lbl")) continue;
@@ -133,6 +136,8 @@ Json GameRun::Click(double time, const std::string& target) {
     return {{"time", time}, {"action", "click"}, {"target", target}};
 }
 
-Json GameRun::Tap(double time, double x, double y) { return {{"time", time}, {"action", "click"}, {"x", x}, {"y", y}}; }
+Json GameRun::Tap(double time, double x, double y) {
+    return {{"time", time}, {"action", "click"}, {"x", x}, {"y", y}};
+}
 
 }  // namespace e2e

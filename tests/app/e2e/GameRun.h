@@ -12,7 +12,7 @@ using Json = nlohmann::ordered_json;
 // fixed clock and random seed, and a scripted input. What a run leaves behind is read back: the interface
 // and scene dumps, the log and the preferences file.
 class GameRun {
-public:
+  public:
     static constexpr const char* kFirstDay = "2026-12-26T10:00:00Z";
 
     explicit GameRun(const std::string& name);
@@ -24,6 +24,8 @@ public:
     int Play(double seconds, const Json& script = Json::array(), const std::string& extra = "");
     // The clock of the next runs (--now).
     void SetNow(const std::string& now) { now_ = now; }
+    // Environment assignments ("NAME=value ...") the next runs start with.
+    void SetEnvironment(const std::string& assignments) { environment_ = assignments; }
 
     // A returning player at `level` (the home screen comes first).
     void WriteReturningPlayer(int level);
@@ -50,9 +52,10 @@ public:
     static Json Tap(double time, double x, double y);
     static Json ReadJson(const std::filesystem::path& p);
 
-private:
+  private:
     std::filesystem::path dir_;
     std::string now_ = kFirstDay;
+    std::string environment_;
 };
 
 }  // namespace e2e

@@ -17,7 +17,7 @@ namespace {
 constexpr const char* kPicture = "Assets/Res/test/blue.png";
 
 class OffscreenRenderTest : public RenderTest {
-protected:
+  protected:
     // A red box left of the board's centre, seen from above and behind; a Chinese label and a picture.
     void BuildScene() {
         camera = MakeCamera({0.f, 10.f, -10.f}, {45.f, 0.f, 0.f});
@@ -29,12 +29,15 @@ protected:
         box->AddComponent<Shape>()->setColor({0.9f, 0.1f, 0.1f, 1.f});
 
         GameObject* canvas = MakeCanvas();
-        label = MakeRect("Label", canvas, {375.f, 300.f}, {400.f, 100.f})->gameObject()->AddComponent<ui::Text>();
+        label =
+            MakeRect("Label", canvas, {375.f, 300.f}, {400.f, 100.f})->gameObject()->AddComponent<ui::Text>();
         label->setText("开始游戏");
         label->setFontSize(60);
         label->setColor({0.3f, 0.18f, 0.1f, 1.f});
         WritePicture(kPicture, 32, 32, {0, 160, 255, 255});
-        image = MakeRect("Picture", canvas, {375.f, 1100.f}, {128.f, 128.f})->gameObject()->AddComponent<ui::Image>();
+        image = MakeRect("Picture", canvas, {375.f, 1100.f}, {128.f, 128.f})
+                    ->gameObject()
+                    ->AddComponent<ui::Image>();
         image->setSprite(kPicture);
     }
 
@@ -44,7 +47,7 @@ protected:
     ui::Image* image = nullptr;
 };
 
-TEST_F(OffscreenRenderTest, ScreenshotShowsTheBoxWhereTheCameraSaysTheLabelAndThePicture) {
+TEST_P(OffscreenRenderTest, ScreenshotShowsTheBoxWhereTheCameraSaysTheLabelAndThePicture) {
     BuildScene();
     Frame();
     auto file = root_ / "shot.png";
@@ -83,33 +86,35 @@ TEST_F(OffscreenRenderTest, ScreenshotShowsTheBoxWhereTheCameraSaysTheLabelAndTh
     EXPECT_TRUE(IsBackground(At(px, 375 + 70, Row(1100.f))));
 }
 
-TEST_F(OffscreenRenderTest, AFrameDrawnTwiceGivesTheSamePixels) {
+TEST_P(OffscreenRenderTest, AFrameDrawnTwiceGivesTheSamePixels) {
     BuildScene();
     Frame();
-    auto first = renderer_->RenderPixels();
-    auto second = renderer_->RenderPixels();
+    auto first = Pixels();
+    auto second = Pixels();
     ASSERT_EQ(first.size(), 750u * 1334u * 4u);
     EXPECT_TRUE(first == second);
     Frame();
-    EXPECT_TRUE(renderer_->RenderPixels() == first) << "a frame that changed nothing draws the same";
+    EXPECT_TRUE(Pixels() == first) << "a frame that changed nothing draws the same";
     box->transform().setLocalPosition({1.5f, 0.5f, 0.f});
-    EXPECT_FALSE(renderer_->RenderPixels() == first);
+    EXPECT_FALSE(Pixels() == first);
 }
 
 // Moves its object and changes a label each frame, so the simulation has something to lose.
 class Mover : public Component {
-public:
+  public:
     ui::Text* text = nullptr;
-protected:
+
+  protected:
     void Update() override {
         transform().Translate({0.1f, 0.f, 0.05f});
         if (text) text->setText("第" + std::to_string(++count_) + "步");
     }
-private:
+
+  private:
     int count_ = 0;
 };
 
-TEST_F(OffscreenRenderTest, DrawingDoesNotChangeTheSimulation) {
+TEST_P(OffscreenRenderTest, DrawingDoesNotChangeTheSimulation) {
     auto run = [&](bool draw) {
         Engine::Reset();
         Screen::SetSize(750, 1334);
@@ -117,7 +122,7 @@ TEST_F(OffscreenRenderTest, DrawingDoesNotChangeTheSimulation) {
         box->AddComponent<Mover>()->text = label;
         for (int i = 0; i < 5; ++i) {
             Frame();
-            if (draw) renderer_->RenderPixels();
+            if (draw) Pixels();
         }
         if (draw) {
             EXPECT_TRUE(renderer_->SaveScreenshot(root_ / "sim.png"));
@@ -129,7 +134,7 @@ TEST_F(OffscreenRenderTest, DrawingDoesNotChangeTheSimulation) {
     EXPECT_EQ(quiet, drawn);
 }
 
-TEST_F(OffscreenRenderTest, DrawPhaseRunsTheCurrentRenderer) {
+TEST_P(OffscreenRenderTest, DrawPhaseRunsTheCurrentRenderer) {
     // Off screen, frames are drawn on demand; the hook must still tolerate being installed and removed.
     BuildScene();
     auto* raw = renderer_.get();
@@ -150,7 +155,7 @@ TEST_F(OffscreenRenderTest, DrawPhaseRunsTheCurrentRenderer) {
     Renderer::SetCurrent(nullptr);
 }
 
-TEST_F(OffscreenRenderTest, MasksClipTheirChildren) {
+TEST_P(OffscreenRenderTest, MasksClipTheirChildren) {
     GameObject* canvas = MakeCanvas();
     auto* panel = MakeRect("Panel", canvas, {375.f, 667.f}, {200.f, 200.f});
     panel->gameObject()->AddComponent<ui::Image>()->setColor({1.f, 1.f, 1.f, 1.f});
@@ -161,24 +166,26 @@ TEST_F(OffscreenRenderTest, MasksClipTheirChildren) {
     crt->setSizeDelta({400.f, 100.f});
     child->AddComponent<ui::Image>()->setColor({0.1f, 0.6f, 0.1f, 1.f});
     Frame();
-    auto px = renderer_->RenderPixels();
+    auto px = Pixels();
     Rgba inside = At(px, 375, Row(667.f));
     EXPECT_GT(inside.g, inside.r + 60) << "the child shows inside the mask";
     EXPECT_TRUE(IsBackground(At(px, 375 + 150, Row(667.f)))) << "and is cut off outside it";
     EXPECT_TRUE(IsBackground(At(px, 375, Row(667.f + 80.f)))) << "the mask's own graphic is hidden";
 }
 
-TEST_F(OffscreenRenderTest, PicturelessAndMissingPicturesDrawAsRoundedBorderedBlocks) {
+TEST_P(OffscreenRenderTest, PicturelessAndMissingPicturesDrawAsRoundedBorderedBlocks) {
     GameObject* canvas = MakeCanvas();
-    auto* plain = MakeRect("Plain", canvas, {200.f, 667.f}, {200.f, 120.f})->gameObject()->AddComponent<ui::Image>();
+    auto* plain =
+        MakeRect("Plain", canvas, {200.f, 667.f}, {200.f, 120.f})->gameObject()->AddComponent<ui::Image>();
     plain->setColor({1.f, 0.95f, 0.82f, 1.f});
-    auto* missing = MakeRect("Missing", canvas, {550.f, 667.f}, {200.f, 120.f})->gameObject()->AddComponent<ui::Image>();
+    auto* missing =
+        MakeRect("Missing", canvas, {550.f, 667.f}, {200.f, 120.f})->gameObject()->AddComponent<ui::Image>();
     missing->setColor({1.f, 0.95f, 0.82f, 1.f});
     missing->setSprite("Assets/Res/none/absent.png");
     LogCapture log;
     Frame();
-    auto px = renderer_->RenderPixels();
-    renderer_->RenderPixels();
+    auto px = Pixels();
+    Pixels();
     for (int cx : {200, 550}) {
         Rgba fill = At(px, cx, Row(667.f));
         EXPECT_NEAR(fill.r, 255, 2);
@@ -190,38 +197,40 @@ TEST_F(OffscreenRenderTest, PicturelessAndMissingPicturesDrawAsRoundedBorderedBl
     EXPECT_EQ(log.Count(LogLevel::Warning), 1) << "a missing picture is reported once";
 }
 
-TEST_F(OffscreenRenderTest, AnUnreadableFontIsLoggedAndShapesStillDraw) {
+TEST_P(OffscreenRenderTest, AnUnreadableFontIsLoggedAndShapesStillDraw) {
     settings_.fontPath = (root_ / "no-font.ttf").string();
     std::string error;
-    renderer_ = SdlRenderer::Create(SdlRenderer::Mode::Offscreen, settings_, error);
-    ASSERT_NE(renderer_, nullptr) << error;
+    ASSERT_TRUE(MakeRenderer(error)) << error;
     BuildScene();
     LogCapture log;
     Frame();
-    auto px = renderer_->RenderPixels();
-    renderer_->RenderPixels();
+    auto px = Pixels();
+    Pixels();
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
     Vec3 s = camera->WorldToScreenPoint(box->transform().position());
     Rgba centre = At(px, static_cast<int>(s.x), Row(s.y));
     EXPECT_GT(centre.r, centre.g + 60);
 }
 
-TEST_F(OffscreenRenderTest, NoCameraDrawsOnlyTheInterface) {
+TEST_P(OffscreenRenderTest, NoCameraDrawsOnlyTheInterface) {
     auto* b = GameObject::Create("Box");
     b->AddComponent<Shape>()->setColor({0.f, 0.f, 0.f, 1.f});
     Frame();
-    auto px = renderer_->RenderPixels();
+    auto px = Pixels();
     EXPECT_TRUE(IsBackground(At(px, 375, 667)));
 }
 
-TEST_F(OffscreenRenderTest, BrokenInterfacePlacementsAreSkipped) {
+TEST_P(OffscreenRenderTest, BrokenInterfacePlacementsAreSkipped) {
     BuildScene();
     image->transform().setLocalScale({std::nanf(""), 1.f, 1.f});
     label->transform().setLocalScale({1e9f, 1e9f, 1.f});
     Frame();
-    auto px = renderer_->RenderPixels();
+    auto px = Pixels();
     ASSERT_FALSE(px.empty());
-    EXPECT_TRUE(IsBackground(At(px, 375, Row(1100.f)))) << "the picture with no number for a scale is not drawn";
+    EXPECT_TRUE(IsBackground(At(px, 375, Row(1100.f))))
+        << "the picture with no number for a scale is not drawn";
 }
+
+INSTANTIATE_TEST_SUITE_P(Roads, OffscreenRenderTest, testing::Values(Road::Sdl, Road::Gl), RoadName);
 
 }  // namespace

@@ -5,7 +5,6 @@
 
 #include <cstdlib>
 #include <cstring>
-
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,16 +15,40 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
+#include "engine/render/gl/GlRenderer.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/layout/Canvas.h"
 #include "engine/ui/layout/RectTransform.h"
 
-// A fresh world on a 750 x 1334 screen, an off-screen SDL renderer and the asset root in a private temporary
-// folder, with helpers to build a small scene and read pixels (raster coordinates: origin upper left).
-class RenderTest : public WorldTest {
-protected:
+// The drawing roads that can work off screen.
+enum class Road { Sdl, Gl };
+
+inline std::string RoadName(const testing::TestParamInfo<Road>& info) {
+    return info.param == Road::Gl ? "Gl" : "Sdl";
+}
+
+// An off-screen back end of one road.
+inline std::unique_ptr<engine::Renderer> MakeOffscreen(Road road, const engine::RenderSettings& settings,
+                                                       std::string& error) {
+    if (road == Road::Gl)
+        return engine::GlRenderer::Create(engine::GlRenderer::Mode::Offscreen, settings, error);
+    return engine::SdlRenderer::Create(engine::SdlRenderer::Mode::Offscreen, settings, error);
+}
+
+// The current state drawn off screen by either road: RGBA rows, top first.
+inline std::vector<uint8_t> OffscreenPixels(engine::Renderer& r) {
+    if (auto* gl = dynamic_cast<engine::GlRenderer*>(&r)) return gl->RenderPixels();
+    if (auto* sdl = dynamic_cast<engine::SdlRenderer*>(&r)) return sdl->RenderPixels();
+    return {};
+}
+
+// A fresh world on a 750 x 1334 screen, an off-screen renderer of the road under test and the asset root in a
+// private temporary folder, with helpers to build a small scene and read pixels (raster coordinates: origin
+// upper left).
+class RenderTest : public WorldTest, public testing::WithParamInterface<Road> {
+  protected:
     struct Rgba {
         int r = 0, g = 0, b = 0, a = 0;
     };
@@ -38,9 +61,14 @@ protected:
         root_ = pattern;
         engine::AssetManager::SetRoot(root_);
         std::string error;
-        renderer_ = engine::SdlRenderer::Create(engine::SdlRenderer::Mode::Offscreen, settings_, error);
-        ASSERT_NE(renderer_, nullptr) << error;
+        ASSERT_TRUE(MakeRenderer(error)) << error;
     }
+    bool MakeRenderer(std::string& error) {
+        renderer_.reset();
+        renderer_ = MakeOffscreen(GetParam(), settings_, error);
+        return renderer_ != nullptr;
+    }
+    std::vector<uint8_t> Pixels() { return OffscreenPixels(*renderer_); }
     void TearDown() override {
         renderer_.reset();
         engine::AssetManager::SetRoot(engine::AssetManager::DefaultRoot());
@@ -74,7 +102,7 @@ protected:
     }
     // A rect whose centre sits at centre (canvas units from the lower-left corner).
     static engine::ui::RectTransform* MakeRect(const std::string& name, engine::GameObject* parent,
-                                                engine::Vec2 centre, engine::Vec2 size) {
+                                               engine::Vec2 centre, engine::Vec2 size) {
         auto* o = engine::GameObject::Create(name, parent);
         auto* rt = o->AddComponent<engine::ui::RectTransform>();
         rt->setAnchorMin(engine::Vec2(0.f));
@@ -101,9 +129,10 @@ protected:
         h = s->h;
         std::vector<uint8_t> out(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
         for (int y = 0; y < h; ++y)
-            std::memcpy(out.data() + static_cast<size_t>(y) * static_cast<size_t>(w) * 4,
-                        static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(y) * static_cast<size_t>(s->pitch),
-                        static_cast<size_t>(w) * 4);
+            std::memcpy(
+                out.data() + static_cast<size_t>(y) * static_cast<size_t>(w) * 4,
+                static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(y) * static_cast<size_t>(s->pitch),
+                static_cast<size_t>(w) * 4);
         SDL_FreeSurface(s);
         return out;
     }
@@ -114,6 +143,6 @@ protected:
     }
 
     engine::RenderSettings settings_;
-    std::unique_ptr<engine::SdlRenderer> renderer_;
+    std::unique_ptr<engine::Renderer> renderer_;
     std::filesystem::path root_;
 };

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "GameRun.h"
+
+namespace e2e {
+namespace {
+
+struct Case {
+    const char* name;
+    const char* arguments;
+    const char* environment;
+    const char* logLine;  // the back end chosen, and why better ones were not
+    int exitCode;
+    bool picture;
+};
+
+// Which back end draws a headless run, and what the log says of the choice.
+const Case kCases[] = {
+    {"ScreenshotDrawsThroughGl", "", "", "Drawing with gl-offscreen (", 0, true},
+    {"SdlAskedFor", "--renderer sdl", "",
+     "Drawing with sdl-offscreen; gl-offscreen not tried (sdl asked for)", 0, true},
+    // No EGL vendor can be found: GL cannot be had.
+    {"NoEglFallsBackToSdl", "", "__EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent/egl.json",
+     "Drawing with sdl-offscreen; gl-offscreen refused: ", 0, true},
+    {"GlAskedForWithoutEgl", "--renderer gl", "__EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent/egl.json",
+     "Drawing with sdl-offscreen; gl-offscreen refused: ", 0, true},
+    {"NothingDrawsWithoutAScreenshot", "--no-shot", "", "Drawing with none; headless without a screenshot", 0,
+     false},
+    {"NoneAskedForSavesNoScreenshot", "--renderer none", "", "Drawing with none; none asked for", 1, false},
+};
+
+class RendererChoiceEndToEnd : public testing::TestWithParam<Case> {};
+
+TEST_P(RendererChoiceEndToEnd, TheLogNamesTheBackEndThatDraws) {
+    const Case& c = GetParam();
+    GameRun run(std::string("renderer-") + c.name);
+    run.SetEnvironment(c.environment);
+    const auto shot = run.dir() / "shot.png";
+    std::string extra = c.arguments;
+    if (extra == "--no-shot")
+        extra.clear();
+    else
+        extra += " --screenshot " + shot.string();
+    EXPECT_EQ(run.Play(0.5, Json::array(), extra), c.exitCode);
+    const std::string log = run.Log();
+    EXPECT_NE(log.find(c.logLine), std::string::npos) << log.substr(0, 600);
+    EXPECT_EQ(std::filesystem::exists(shot), c.picture);
+    if (c.picture)
+        EXPECT_GT(std::filesystem::file_size(shot), 10000u) << "a drawn frame, not an empty picture";
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, RendererChoiceEndToEnd, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<Case>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace e2e
