@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/ClipAnimation.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonPose.h"
 #include "engine/core/ComponentRegistry.h"
 
 extern "C" {
@@ -15,3 +16,4 @@ using namespace engine;
 VANDRA_REGISTER_COMPONENT(ClipAnimation, "ClipAnimation")
 VANDRA_REGISTER_COMPONENT(Animator, "Animator")
 VANDRA_REGISTER_COMPONENT(SkeletonAnimation, "SkeletonAnimation")
+VANDRA_REGISTER_COMPONENT(SkeletonPose, "SkeletonPose")

@@ -128,6 +128,9 @@ public:
     // changes and every pair of extraData are saved in one write. Ids without a row are skipped.
     void receiveReward(const std::vector<int32_t>& ids, const std::optional<std::vector<int32_t>>& nums = std::nullopt,
                        UserDataBatch extraData = {});
+    // Buys one award for coins: when at least price coins are there (price 0 or more), the coins drop and the
+    // award is granted, both saved in one write ("UpdateGold" sent); false and nothing changed otherwise.
+    bool BuyAward(int32_t price, int32_t awardId);
     // Grants one award given by its parts, without saving (the caller saves).
     void AddTypeAward(int32_t awardType, int32_t itemId, int32_t num);
     // The count of an item, 0 when absent.

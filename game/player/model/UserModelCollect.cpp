@@ -28,8 +28,9 @@ void UserModel::SetCollectPartState(int32_t id, int32_t state) { _clothCollectDa
 
 void UserModel::ReceiveCollectPartEgg(int32_t id) {
     auto row = ConfigManager::Ins().getClothesCfgById(id);
-    if (!row || row->eggNum <= 0) return;
-    _clothCollectData.egg = SatAdd(_clothCollectData.egg, row->eggNum);
+    if (!row) return;
+    // A piece without eggs counts as collected all the same, so its collection mark can clear.
+    if (row->eggNum > 0) _clothCollectData.egg = SatAdd(_clothCollectData.egg, row->eggNum);
     SetCollectPartState(id, 2);
     SetUserData("clothCollectData", _clothCollectData);
 }

@@ -53,11 +53,15 @@ int GameRun::Play(double seconds, const Json& script, const std::string& extra) 
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-void GameRun::WriteReturningPlayer(int level) {
-    const Json record = {{"user_isNew", false},
-                         {"user_level", level},
-                         {"user_awardLevel", level - 1},
-                         {"user_loginTime", 1798274650}};
+void GameRun::WriteReturningPlayer(int level) { WritePlayer(level, Json::object()); }
+
+void GameRun::WritePlayer(int level, const Json& values) {
+    Json record = {{"user_isNew", false},
+                   {"user_level", level},
+                   {"user_awardLevel", level - 1},
+                   {"user_loginTime", 1798274650}};
+    for (const auto& [key, value] : values.items())
+        record["user_" + key] = value.is_object() || value.is_array() ? Json(value.dump()) : value;
     std::ofstream(dir_ / "data" / "prefs.json", std::ios::trunc)
         << Json{{"vandra_game_qesh", record.dump()}}.dump();
 }

@@ -29,6 +29,9 @@ class GameRun {
 
     // A returning player at `level` (the home screen comes first).
     void WriteReturningPlayer(int level);
+    // A returning player at `level` with further stored values (keys without the "user_" prefix; records,
+    // lists and maps are stored as their JSON text, as the game stores them).
+    void WritePlayer(int level, const Json& values);
     // Keeps a copy of the data directory, and puts it back.
     void SaveData();
     void RestoreData();
