@@ -15,7 +15,7 @@
 #include "game/foundation/common/event/EventCode.h"
 #include "game/foundation/common/event/EventMng.h"
 #include "game/level/data/GameDataMng.h"
-#include "game/level/eat/EatGamepLogic.h"
+#include "game/level/eat/EatModeSeam.h"
 #include "game/level/movable/MovableBase.h"
 #include "game/level/services/LevelHooks.h"
 
@@ -72,7 +72,7 @@ void InputController::TouchUpdate() {
                                               clickableLayerMask);
     if (!hit || !hit->gameObject) return;
     if (isChallengeSheep) {
-        EatGamepLogic::Instance().ClickHitObj(hit->gameObject);
+        EatModeSeam::Instance().ClickHitObj(hit->gameObject);
         return;
     }
     MovableBase* goose = level.GetMovableByNode(hit->gameObject);

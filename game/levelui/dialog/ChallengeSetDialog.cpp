@@ -7,7 +7,7 @@
 #include "game/foundation/common/util/Tools.h"
 #include "game/foundation/view/ResourceManager.h"
 #include "game/level/data/GameDataMng.h"
-#include "game/level/eat/EatGamepLogic.h"
+#include "game/level/eat/EatModeSeam.h"
 #include "game/challenge/model/ChallengeModel.h"
 #include "game/levelui/common/UiFields.h"
 #include "game/levelui/common/VideoRequest.h"
@@ -52,8 +52,8 @@ void ChallengeSetDialog::Restart() {
     GameDataMng& level = GameDataMng::Ins();
     if (!level.IsChallengeSheep()) {
         ChallengeModel::Ins().ChallengeLose(level.isDead() ? "死局重新开始" : "设置重新开始");
-    } else if (EatGamepLogic::Instance().eatLevel != 1) {
-        ChallengeModel::Ins().ChallengeLose(EatGamepLogic::Instance().isStuckDead() ? "死局重新开始" : "设置重新开始");
+    } else if (EatModeSeam::Instance().eatLevel() != 1) {
+        ChallengeModel::Ins().ChallengeLose(EatModeSeam::Instance().isStuckDead() ? "死局重新开始" : "设置重新开始");
     }
     UserModel::Ins().BreakChallengeWin();
     ChallengeModel::Ins().ResetChallenge();

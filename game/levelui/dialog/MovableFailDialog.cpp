@@ -5,7 +5,7 @@
 #include "game/foundation/common/event/EventMng.h"
 #include "game/foundation/view/UIManager.h"
 #include "game/level/data/GameDataMng.h"
-#include "game/level/eat/EatGamepLogic.h"
+#include "game/level/eat/EatModeSeam.h"
 #include "game/level/movable/MovableType.h"
 #include "game/levelui/common/UiFields.h"
 #include "game/levelui/common/VideoRequest.h"
@@ -29,7 +29,7 @@ void MovableFailDialog::onShow(std::any params) {
 void MovableFailDialog::Revive() {
     hide();
     if (GameDataMng::Ins().IsChallengeSheep())
-        EatGamepLogic::Instance().MoveableRevive();
+        EatModeSeam::Instance().MoveableRevive();
     else
         EventMng::dispatchEvent(EventCode::MovableRevive);
 }

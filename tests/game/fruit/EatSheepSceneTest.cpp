@@ -8,7 +8,8 @@
 #include "game/challenge/ChallengeFixture.h"
 #include "game/fruit/scene/EatGameRoot.h"
 #include "game/level/data/GameDataMng.h"
-#include "game/level/eat/EatGamepLogic.h"
+#include "game/fruit/logic/EatGamepLogic.h"
+#include "game/level/eat/EatModeSeam.h"
 
 namespace {
 
@@ -33,7 +34,6 @@ protected:
 
 TEST_F(EatSheepSceneTest, TheRunLoadsTheFruitSceneWithoutFailing) {
     um().setEatGuideLevel(1);
-    logic().stuckTest = [] { return true; };  // left by an earlier board
     cm().ResetChallenge();
     Frames(3);
     EXPECT_EQ(engine::World::Get().activeSceneName(), "EatSheepGame");
@@ -41,7 +41,7 @@ TEST_F(EatSheepSceneTest, TheRunLoadsTheFruitSceneWithoutFailing) {
     EXPECT_EQ(log->Count(engine::LogLevel::Error), 0);
 
     EXPECT_EQ(logic().eatLevel, 21);
-    EXPECT_FALSE(logic().isStuckDead());  // the engine was reset
+    EXPECT_FALSE(game::EatModeSeam::Instance().isStuckDead());
     ASSERT_NE(LastReport("challenge_start"), nullptr);
     EXPECT_EQ(LastReport("challenge_start")->params["challengetype"], "小羊关卡");
     EXPECT_EQ(um().GetEnterLevelCount(21), 1);

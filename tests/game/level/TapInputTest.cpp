@@ -5,7 +5,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/layout/Canvas.h"
 #include "engine/ui/layout/RectTransform.h"
-#include "game/level/eat/EatGamepLogic.h"
+#include "game/level/eat/EatModeSeam.h"
 #include "game/level/input/InputController.h"
 
 using game::InputController;
@@ -122,7 +122,7 @@ TEST_F(TapInputTest, TimeSwitchGoesOutEvenWhenTheGooseStays) {
 
 TEST_F(TapInputTest, FruitLevelHandsTheHitToTheFruitMode) {
     std::vector<std::string> handed;
-    auto& eat = game::EatGamepLogic::Instance();
+    auto& eat = game::EatModeSeam::Instance();
     eat.clickHandler = [&](engine::GameObject* o) { handed.push_back(o->name()); };
     auto* g = Goose(15, 15, 90.f);
     input->isChallengeSheep = true;
@@ -146,7 +146,7 @@ TEST_F(TapInputTest, WithoutACameraTheInputSwitchesItselfOff) {
 }
 
 TEST_F(TapInputTest, FruitModeReviveLiftsThePauseAndPlaysOn) {
-    auto& eat = game::EatGamepLogic::Instance();
+    auto& eat = game::EatModeSeam::Instance();
     EXPECT_FALSE(eat.isStuckDead());
     Level().setIsPause(true);
     Level().setGameState(2);

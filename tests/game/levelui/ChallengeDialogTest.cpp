@@ -3,7 +3,7 @@
 #include "LevelUiFixture.h"
 #include "engine/input/Input.h"
 #include "game/level/data/PlayMode.h"
-#include "game/level/eat/EatGamepLogic.h"
+#include "game/level/eat/EatModeSeam.h"
 #include "game/levelui/dialog/ShakeBallDialog.h"
 
 namespace {
@@ -90,7 +90,7 @@ TEST_F(ChallengeDialogTest, AShareReplaySpendsOneShareAndAFreeReplayOneTry) {
 TEST_F(ChallengeDialogTest, RestartingTheFruitGuideLevelReportsNoLossButBreaksTheStreak) {
     Day().cType = 2;
     ASSERT_TRUE(GameDataMng::Ins().IsChallengeSheep());
-    game::EatGamepLogic::Instance().eatLevel = 1;
+    game::EatModeSeam::Instance().levelHandler = nullptr;  // the guide level
     Tries(1, 0, 0);
     engine::GameObject* dialog = Open("ChallengeSetDialog");
     Click(dialog, "bg/btnReplay");

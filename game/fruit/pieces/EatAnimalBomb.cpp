@@ -1,0 +1,55 @@
+#include "game/fruit/pieces/EatAnimalBomb.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/FieldReader.h"
+#include "engine/core/Log.h"
+#include "game/foundation/effect/EffectMng.h"
+
+namespace game {
+
+VANDRA_REGISTER_COMPONENT(EatAnimalBomb, "EatAnimalBomb")
+
+void EatAnimalBomb::ReadFields(const engine::FieldReader& f) {
+    EatAnimalBase::ReadFields(f);
+    if (f.Has("effectParent")) effectParent = f.Object("effectParent");
+}
+
+void EatAnimalBomb::InitData(const EatSheepObjData& data) {
+    EatAnimalBase::InitData(data);
+    bombCount = data.time;
+    bombTotal = data.time;
+    bombType = BombType::None;
+}
+
+void EatAnimalBomb::BeHit(EatAnimalBase* animal) {
+    EatAnimalBase::BeHit(animal);
+    HandleSpecialCollision();
+}
+
+void EatAnimalBomb::HandleSpecialCollision() {
+    if (bombCount <= 0) return;
+    --bombCount;
+    engine::Log::Info(engine::FormatText("爆炸计数: {0}", {std::to_string(bombCount)}));
+    BombType stage = BombType::Bomb;
+    if (bombTotal == bombCount + 1)
+        stage = BombType::Fire;
+    else if (bombCount > 0)
+        stage = BombType::Smoke;
+    else
+        Blast(MovableType::Bomb);
+    if (stage == bombType) return;
+    bombType = stage;
+    engine::GameObject* anchor = effectParent.get();
+    if (!anchor) return;
+    if (anchor->transform().childCount() > 0) engine::DestroyImmediate(anchor->transform().GetChild(0)->gameObject());
+    EffectMng::ShowBombTypeEff(&anchor->transform(), stage);
+}
+
+void EatAnimalBomb::OnDisable() { DestroyEffects(effectParent.get()); }
+
+void EatAnimalBomb::DumpFields(engine::Json& out) const {
+    EatAnimalBase::DumpFields(out);
+    out["bombCount"] = bombCount;
+}
+
+}  // namespace game

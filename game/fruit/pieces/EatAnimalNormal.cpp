@@ -1,0 +1,9 @@
+#include "game/fruit/pieces/EatAnimalNormal.h"
+
+#include "engine/core/ComponentRegistry.h"
+
+namespace game {
+
+VANDRA_REGISTER_COMPONENT(EatAnimalNormal, "EatAnimalNormal")
+
+}  // namespace game

@@ -1,0 +1,9 @@
+#include "game/fruit/ui/EatStuckDeadUI.h"
+
+#include "engine/core/ComponentRegistry.h"
+
+namespace game {
+
+VANDRA_REGISTER_COMPONENT(EatStuckDeadUI, "EatStuckDeadUI")
+
+}  // namespace game
