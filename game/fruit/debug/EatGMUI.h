@@ -13,7 +13,7 @@ namespace game {
 // wins the challenge level at once (empty input) or makes the typed number today's level group.
 // Template fields: "levelInput", "slider"; button "ClickGmLevel".
 class EatGMUI : public engine::Component {
-public:
+  public:
     engine::Ref<engine::ui::InputField> levelInput;
     engine::Ref<engine::ui::Slider> slider;
 
@@ -22,7 +22,7 @@ public:
 
     void ReadFields(const engine::FieldReader& f) override;
 
-protected:
+  protected:
     void Awake() override;
 };
 

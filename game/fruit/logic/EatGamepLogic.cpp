@@ -28,7 +28,8 @@ namespace {
 
 template <class T>
 bool EraseRef(std::vector<engine::Ref<T>>& list, const T* item) {
-    auto it = std::find_if(list.begin(), list.end(), [item](const engine::Ref<T>& r) { return r.get() == item; });
+    auto it =
+        std::find_if(list.begin(), list.end(), [item](const engine::Ref<T>& r) { return r.get() == item; });
     if (it == list.end()) return false;
     list.erase(it);
     return true;

@@ -25,7 +25,7 @@ class EatObjectBase;
 // run; the scene root resets it for every level. It answers level play's taps, stuck test and revive
 // through level play's seam. Main thread only.
 class EatGamepLogic {
-public:
+  public:
     static EatGamepLogic& Instance();
 
     engine::Ref<EatGameRoot> gameRoot;
@@ -90,7 +90,7 @@ public:
     EatGamepLogic(const EatGamepLogic&) = delete;
     EatGamepLogic& operator=(const EatGamepLogic&) = delete;
 
-private:
+  private:
     EatGamepLogic();
     // The level is over (won or failed): taps and props do nothing.
     bool LevelOver() const;

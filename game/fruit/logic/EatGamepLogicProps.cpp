@@ -50,7 +50,9 @@ void EatGamepLogic::ExcuteProp(EatObjectBase* ClickObj) {
         case EatPropType::Eliminate:
             if (auto* fruit = dynamic_cast<EatFruitObj*>(ClickObj)) ApplyEliminate(fruit);
             break;
-        case EatPropType::Fresh: ApplyFresh(); break;
+        case EatPropType::Fresh:
+            ApplyFresh();
+            break;
         case EatPropType::Remove:
             if (auto* goose = dynamic_cast<EatAnimalBase*>(ClickObj)) {
                 ApplyRemove(goose);
@@ -60,7 +62,8 @@ void EatGamepLogic::ExcuteProp(EatObjectBase* ClickObj) {
                 }
             }
             break;
-        default: break;
+        default:
+            break;
     }
     EndProp();
 }

@@ -24,8 +24,9 @@ std::pair<int32_t, int32_t> EatGridMgr::GetXy(int32_t index) const {
 }
 
 std::pair<float, float> EatGridMgr::GetCellPosition(int32_t x, int32_t y) const {
-    return {_gridSize * static_cast<float>(x) - _gridSize * static_cast<float>(_xNum) * 0.5f + _gridSize * 0.5f,
-            _gridSize * static_cast<float>(y) - _gridSize * static_cast<float>(_yNum) * 0.5f + _gridSize * 0.5f};
+    return {
+        _gridSize * static_cast<float>(x) - _gridSize * static_cast<float>(_xNum) * 0.5f + _gridSize * 0.5f,
+        _gridSize * static_cast<float>(y) - _gridSize * static_cast<float>(_yNum) * 0.5f + _gridSize * 0.5f};
 }
 
 std::pair<float, float> EatGridMgr::GetCellPosition(int32_t index) const {

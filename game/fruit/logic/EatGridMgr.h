@@ -9,7 +9,7 @@ namespace game {
 // The fruit board's cells: index = x + y * xNum, x along the level node's local x axis and y along its
 // local z axis, centred on the node's origin (cell centres at half-unit offsets).
 class EatGridMgr {
-public:
+  public:
     EatGridMgr() = default;
     EatGridMgr(int32_t x, int32_t y, float size) { init(x, y, size); }
 
@@ -28,7 +28,7 @@ public:
     int32_t xNum() const { return _xNum; }
     int32_t yNum() const { return _yNum; }
 
-private:
+  private:
     int32_t _xNum = 30;
     int32_t _yNum = 30;
     float _gridSize = 1.f;

@@ -17,20 +17,28 @@ EatAnimalFaceType EatModeHelper::GetAnimalFaceType(float angle) {
 
 std::pair<int32_t, int32_t> EatModeHelper::GetFaceVector(EatAnimalFaceType face) {
     switch (face) {
-        case EatAnimalFaceType::up: return {0, 1};
-        case EatAnimalFaceType::down: return {0, -1};
-        case EatAnimalFaceType::left: return {-1, 0};
-        case EatAnimalFaceType::right: return {1, 0};
+        case EatAnimalFaceType::up:
+            return {0, 1};
+        case EatAnimalFaceType::down:
+            return {0, -1};
+        case EatAnimalFaceType::left:
+            return {-1, 0};
+        case EatAnimalFaceType::right:
+            return {1, 0};
     }
     return {0, 0};
 }
 
 EatAnimalFaceType EatModeHelper::Reverse(EatAnimalFaceType face) {
     switch (face) {
-        case EatAnimalFaceType::up: return EatAnimalFaceType::down;
-        case EatAnimalFaceType::down: return EatAnimalFaceType::up;
-        case EatAnimalFaceType::left: return EatAnimalFaceType::right;
-        case EatAnimalFaceType::right: return EatAnimalFaceType::left;
+        case EatAnimalFaceType::up:
+            return EatAnimalFaceType::down;
+        case EatAnimalFaceType::down:
+            return EatAnimalFaceType::up;
+        case EatAnimalFaceType::left:
+            return EatAnimalFaceType::right;
+        case EatAnimalFaceType::right:
+            return EatAnimalFaceType::left;
     }
     return face;
 }

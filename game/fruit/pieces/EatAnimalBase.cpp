@@ -43,7 +43,8 @@ constexpr float kTurnTime = 0.2f;
 
 void EatAnimalBase::ReadFields(const engine::FieldReader& f) {
     if (f.Has("clickableLayerMask"))
-        clickableLayerMask = engine::LayerMask::FromJson(f.json().at("clickableLayerMask"), clickableLayerMask);
+        clickableLayerMask =
+            engine::LayerMask::FromJson(f.json().at("clickableLayerMask"), clickableLayerMask);
     if (f.Has("skinMr")) skinMr = f.Object("skinMr");
     raycastDistance = f.Get<float>("raycastDistance", raycastDistance);
     showDebugRays = f.Get<bool>("showDebugRays", showDebugRays);
@@ -137,7 +138,9 @@ float EatAnimalBase::BoardScale() const {
     return parent ? parent->localScale().x : 1.f;
 }
 
-engine::Vec3 EatAnimalBase::Forward() const { return transform().localRotation() * engine::Vec3(0.f, 0.f, 1.f); }
+engine::Vec3 EatAnimalBase::Forward() const {
+    return transform().localRotation() * engine::Vec3(0.f, 0.f, 1.f);
+}
 
 // ---- frame ----
 
@@ -169,7 +172,8 @@ engine::Vec3 EatAnimalBase::RayOrigin() const {
 void EatAnimalBase::UpdateMovement(float timeStep) {
     if (!isMoving) return;
     engine::RaycastHit hit;
-    if (PerformRaycast(RayOrigin(), engine::Vec3(0.f, 0.f, 1.f), raycastDistance, hit) && HandleCollision(hit))
+    if (PerformRaycast(RayOrigin(), engine::Vec3(0.f, 0.f, 1.f), raycastDistance, hit) &&
+        HandleCollision(hit))
         return;
     if (!isMoving) return;  // taken by the race track
     if (!IsVisibleOnScreen() && !IsRemove()) {
@@ -265,7 +269,7 @@ void EatAnimalBase::HandleClick() {
     if (prop == EatPropType::None) {
         if (ATBase* cover = Addition(); cover && !cover->CanClick()) {
             LevelHooks::ShowMsg(cover->tp() == AdditionType::Eggshell ? Constant::ATEggshellTip
-                                                                        : Constant::ATSwitchTip);
+                                                                      : Constant::ATSwitchTip);
             return;
         }
     }
@@ -293,16 +297,16 @@ void EatAnimalBase::ShowTrailing() {
         id = LevelHooks::ChallengeFirstTrailing();
     if (id <= 0) return;
     const uint64_t generation = generation_;
-    LevelHooks::ShowTrailingEff(id, gameObject(),
-                                [self = engine::Ref<EatAnimalBase>(this), generation](engine::GameObject* obj) {
-                                    if (!obj) return;
-                                    if (!self || self->generation_ != generation || self->spray) {
-                                        LevelHooks::ReturnObject(obj->name(), obj);
-                                        return;
-                                    }
-                                    self->spray = obj;
-                                    obj->SetActive(self->isMoving || self->runner != nullptr);
-                                });
+    LevelHooks::ShowTrailingEff(
+        id, gameObject(), [self = engine::Ref<EatAnimalBase>(this), generation](engine::GameObject* obj) {
+            if (!obj) return;
+            if (!self || self->generation_ != generation || self->spray) {
+                LevelHooks::ReturnObject(obj->name(), obj);
+                return;
+            }
+            self->spray = obj;
+            obj->SetActive(self->isMoving || self->runner != nullptr);
+        });
 }
 
 // ---- hint ----
@@ -376,8 +380,9 @@ bool EatAnimalBase::CanOperation() {
 // ---- Fresh ----
 
 void EatAnimalBase::TurnOut(bool isTween) {
-    engine::Log::Info(engine::FormatText("TurnOut1 ==   {0}    {1}",
-                                         {std::to_string(static_cast<int32_t>(faceType)), std::to_string(PrevPosIndex)}));
+    engine::Log::Info(
+        engine::FormatText("TurnOut1 ==   {0}    {1}",
+                           {std::to_string(static_cast<int32_t>(faceType)), std::to_string(PrevPosIndex)}));
     const EatGridMgr& grid = EatGamepLogic::Instance().eatGrid;
     const auto [dx, dy] = EatModeHelper::GetFaceVector(faceType);
     const auto [x, y] = grid.GetXy(PrevPosIndex);
@@ -386,10 +391,12 @@ void EatAnimalBase::TurnOut(bool isTween) {
     PrevPosIndex = grid.GetIndex(x - dx, y - dy);
     SetCellPosition(PrevPosIndex);
     faceType = EatModeHelper::Reverse(faceType);
-    engine::Log::Info(engine::FormatText("TurnOut2 ==   {0}    {1}",
-                                         {std::to_string(static_cast<int32_t>(faceType)), std::to_string(PrevPosIndex)}));
+    engine::Log::Info(
+        engine::FormatText("TurnOut2 ==   {0}    {1}",
+                           {std::to_string(static_cast<int32_t>(faceType)), std::to_string(PrevPosIndex)}));
     if (!isTween) {
-        transform().setRotation(glm::angleAxis(glm::radians(180.f), engine::Vec3(0, 1, 0)) * transform().rotation());
+        transform().setRotation(glm::angleAxis(glm::radians(180.f), engine::Vec3(0, 1, 0)) *
+                                transform().rotation());
         return;
     }
     const uint64_t generation = generation_;
@@ -420,7 +427,9 @@ void EatAnimalBase::Blast(MovableType type) {
     LevelHooks::PlaySfx("baozha", 1.f);
     Later(0.5f, [type](EatAnimalBase& self) {
         self.gameObject()->SetActive(false);
-        self.Later(0.5f, [type](EatAnimalBase& again) { EatGamepLogic::Instance().ShowMovableToFail(&again, type); });
+        self.Later(0.5f, [type](EatAnimalBase& again) {
+            EatGamepLogic::Instance().ShowMovableToFail(&again, type);
+        });
     });
 }
 

@@ -25,7 +25,7 @@ class ATBase;
 // object whose shapes take the colour), and for the special kinds "effectParent" and "txtTime". The first
 // child carries the clip player ("Stand", "Run", "Strike", "BeHit").
 class EatAnimalBase : public EatObjectBase {
-public:
+  public:
     static constexpr float FIXED_TIME_STEP = 0.016f;
     // Beyond this distance from the world origin (on either axis) a running goose has left the board.
     static constexpr float BoardLimit = 50.f;
@@ -101,7 +101,7 @@ public:
     void ReadFields(const engine::FieldReader& f) override;
     void DumpFields(engine::Json& out) const override;
 
-protected:
+  protected:
     void Update() override;
     // A delayed step of this life of the goose (dropped when the goose is recycled or destroyed).
     void Later(float seconds, std::function<void(EatAnimalBase&)> fn);
@@ -116,7 +116,7 @@ protected:
     engine::Ref<ATBase> addition;
     float accumulatedTime = 0.f;
 
-private:
+  private:
     engine::Vec3 RayOrigin() const;
     void SetSkinVisible(bool visible);
     uint64_t generation_ = 0;

@@ -41,7 +41,8 @@ void EatAnimalBomb::HandleSpecialCollision() {
     bombType = stage;
     engine::GameObject* anchor = effectParent.get();
     if (!anchor) return;
-    if (anchor->transform().childCount() > 0) engine::DestroyImmediate(anchor->transform().GetChild(0)->gameObject());
+    if (anchor->transform().childCount() > 0)
+        engine::DestroyImmediate(anchor->transform().GetChild(0)->gameObject());
     EffectMng::ShowBombTypeEff(&anchor->transform(), stage);
 }
 

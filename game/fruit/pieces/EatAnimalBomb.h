@@ -8,7 +8,7 @@ namespace game {
 // The bomb goose: counts its bumps, given and taken; fire at the first, smoke after, and with a count of N
 // of 2 or more it blows up at the N-th and the level is lost.
 class EatAnimalBomb : public EatAnimalBase {
-public:
+  public:
     engine::Ref<engine::GameObject> effectParent;
     int32_t bombCount = 0;
     int32_t bombTotal = 0;
@@ -23,7 +23,7 @@ public:
     void ReadFields(const engine::FieldReader& f) override;
     void DumpFields(engine::Json& out) const override;
 
-protected:
+  protected:
     void OnDisable() override;
 };
 

@@ -5,7 +5,7 @@ namespace game {
 
 // The plain goose of the fruit board.
 class EatAnimalNormal : public EatAnimalBase {
-public:
+  public:
     void UpdateSpecialBehavior() override {}
     void HandleSpecialCollision() override {}
 };

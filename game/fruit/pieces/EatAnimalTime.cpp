@@ -71,7 +71,8 @@ void EatAnimalTime::ShowBombEff(BombType stage) {
     if (stage == BombType::Bomb) Blast(MovableType::Time);
     engine::GameObject* anchor = effectParent.get();
     if (!anchor) return;
-    if (anchor->transform().childCount() > 1) engine::DestroyImmediate(anchor->transform().GetChild(1)->gameObject());
+    if (anchor->transform().childCount() > 1)
+        engine::DestroyImmediate(anchor->transform().GetChild(1)->gameObject());
     EffectMng::ShowBombTypeEff(&anchor->transform(), stage);
 }
 

@@ -13,7 +13,7 @@ namespace game {
 // 50, the label pulsing); at 0 it blows up and the level is lost. It pauses with the level, stops on the
 // track and stops when the Remove prop takes it.
 class EatAnimalTime : public EatAnimalBase {
-public:
+  public:
     engine::Ref<engine::TextMesh> txtTime;
     engine::Ref<engine::GameObject> effectParent;
     int32_t _LifeTime = 0;
@@ -33,10 +33,10 @@ public:
     void ReadFields(const engine::FieldReader& f) override;
     void DumpFields(engine::Json& out) const override;
 
-protected:
+  protected:
     void OnDisable() override;
 
-private:
+  private:
     bool _IsStart = false;
 };
 

@@ -6,7 +6,7 @@ namespace game {
 // A fruit on the board: eaten by a goose of its colour, an obstacle to the others; the Eliminate prop
 // takes it by tap.
 class EatFruitObj : public EatObjectBase {
-public:
+  public:
     void InitData(const EatSheepObjData& data);
     void HandleClick() override;
     // Back to the scene's pool, ready for reuse.

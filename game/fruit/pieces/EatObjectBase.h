@@ -16,7 +16,7 @@ namespace game {
 // A piece of the fruit board (goose or fruit): its layout entry, cell, colour, kind and place state, and
 // its model's clips.
 class EatObjectBase : public engine::Component {
-public:
+  public:
     using AnimCallback = std::function<void(const std::string&)>;
 
     const EatSheepObjData& ObjData() const { return _objData; }
@@ -36,13 +36,14 @@ public:
     virtual void HandleClick() {}
     // Plays the clip when the model has it; a one-shot clip reports its end to OnAnimationComplete, then to
     // onComplete.
-    virtual void SetAnimation(const std::string& animationName, bool isLoop, AnimCallback onComplete = nullptr);
+    virtual void SetAnimation(const std::string& animationName, bool isLoop,
+                              AnimCallback onComplete = nullptr);
     // By default the piece stands again.
     virtual void OnAnimationComplete(const std::string& animationName);
 
     void DumpFields(engine::Json& out) const override;
 
-protected:
+  protected:
     void SetData(const EatSheepObjData& data);
     void FindAnim(engine::GameObject* holder);
     void OnDestroy() override;

@@ -17,19 +17,23 @@ const EatGridMgr& Grid() { return EatGamepLogic::Instance().eatGrid; }
 
 }  // namespace
 
-EatAnimalFaceType EatFreshShuffleSystem::GetRotateFace(EatAnimalFaceType face) { return EatModeHelper::Reverse(face); }
+EatAnimalFaceType EatFreshShuffleSystem::GetRotateFace(EatAnimalFaceType face) {
+    return EatModeHelper::Reverse(face);
+}
 
 float EatFreshShuffleSystem::GetDistance(const EatAnimalBase* animal) {
     return glm::length(animal->transform().position());
 }
 
-std::vector<EatAnimalBase*> EatFreshShuffleSystem::SortByDistance(const std::vector<EatAnimalBase*>& animals) const {
+std::vector<EatAnimalBase*> EatFreshShuffleSystem::SortByDistance(
+    const std::vector<EatAnimalBase*>& animals) const {
     std::vector<EatAnimalBase*> kept;
     for (EatAnimalBase* g : animals)
         if (g && g->IsGround() && g->AdditonCanClick()) kept.push_back(g);
     std::vector<std::pair<float, EatAnimalBase*>> keyed;
     for (EatAnimalBase* g : kept) keyed.emplace_back(GetDistance(g), g);
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
     std::vector<EatAnimalBase*> out;
     for (const auto& [d, g] : keyed) out.push_back(g);
     return out;
@@ -96,27 +100,36 @@ bool EatFreshShuffleSystem::IsSafeRotate(EatAnimalBase* animal) {
     return true;
 }
 
-bool EatFreshShuffleSystem::IsOppositePlaceIndex(EatAnimalFaceType myFace, int32_t myIndex, EatAnimalFaceType otherFace,
-                                                 int32_t otherIndex) {
+bool EatFreshShuffleSystem::IsOppositePlaceIndex(EatAnimalFaceType myFace, int32_t myIndex,
+                                                 EatAnimalFaceType otherFace, int32_t otherIndex) {
     const auto [mx, my] = Grid().GetXy(myIndex);
     const auto [ox, oy] = Grid().GetXy(otherIndex);
     switch (myFace) {
-        case EatAnimalFaceType::up: return otherFace == EatAnimalFaceType::down && ox == mx && oy > my;
-        case EatAnimalFaceType::down: return otherFace == EatAnimalFaceType::up && ox == mx && oy < my;
-        case EatAnimalFaceType::left: return otherFace == EatAnimalFaceType::right && oy == my && ox < mx;
-        case EatAnimalFaceType::right: return otherFace == EatAnimalFaceType::left && oy == my && ox > mx;
+        case EatAnimalFaceType::up:
+            return otherFace == EatAnimalFaceType::down && ox == mx && oy > my;
+        case EatAnimalFaceType::down:
+            return otherFace == EatAnimalFaceType::up && ox == mx && oy < my;
+        case EatAnimalFaceType::left:
+            return otherFace == EatAnimalFaceType::right && oy == my && ox < mx;
+        case EatAnimalFaceType::right:
+            return otherFace == EatAnimalFaceType::left && oy == my && ox > mx;
     }
     return false;
 }
 
-bool EatFreshShuffleSystem::IsCrossFruit(int32_t index, EatAnimalFaceType faceType, const EatFruitObj* fruit) {
+bool EatFreshShuffleSystem::IsCrossFruit(int32_t index, EatAnimalFaceType faceType,
+                                         const EatFruitObj* fruit) {
     const auto [x, y] = Grid().GetXy(index);
     const auto [fx, fy] = Grid().GetXy(fruit->ObjIndex());
     switch (faceType) {
-        case EatAnimalFaceType::up: return fx == x && fy > y;
-        case EatAnimalFaceType::down: return fx == x && fy < y;
-        case EatAnimalFaceType::left: return fy == y && fx < x;
-        case EatAnimalFaceType::right: return fy == y && fx > x;
+        case EatAnimalFaceType::up:
+            return fx == x && fy > y;
+        case EatAnimalFaceType::down:
+            return fx == x && fy < y;
+        case EatAnimalFaceType::left:
+            return fy == y && fx < x;
+        case EatAnimalFaceType::right:
+            return fy == y && fx > x;
     }
     return false;
 }
@@ -128,7 +141,8 @@ std::vector<EatFruitObj*> EatFreshShuffleSystem::GetAnimalFaceSameColorFruits(Ea
     const auto [dx, dy] = EatModeHelper::GetFaceVector(animal->faceType);
     if (dx == 0 && dy == 0) return out;
     for (int32_t x = x0 + dx, y = y0 + dy; Grid().IsValidCell(x, y); x += dx, y += dy)
-        if (auto it = fruitDict.find(Grid().GetIndex(x, y)); it != fruitDict.end() && it->second->ObjColor() == animal->ObjColor())
+        if (auto it = fruitDict.find(Grid().GetIndex(x, y));
+            it != fruitDict.end() && it->second->ObjColor() == animal->ObjColor())
             out.push_back(it->second);
     return out;
 }

@@ -15,7 +15,7 @@ class EatFruitObj;
 // head-on with another goose, and the fruit of their colour that no goose of that colour faces any more.
 // Made anew for each use; it changes no piece.
 class EatFreshShuffleSystem {
-public:
+  public:
     struct AnimalInfo {
         int32_t index = 0;
         EatAnimalFaceType faceType = EatAnimalFaceType::up;
@@ -38,7 +38,7 @@ public:
     static float GetDistance(const EatAnimalBase* animal);
     static EatAnimalFaceType GetRotateFace(EatAnimalFaceType face);
 
-private:
+  private:
     // Order of the considered geese, for walks over InfoDict in a fixed order.
     std::vector<EatAnimalBase*> order_;
 };

@@ -41,8 +41,8 @@ engine::GameObject* EatGamePool::GetObject(const std::string& tag) {
     return nullptr;
 }
 
-engine::GameObject* EatGamePool::Copy(const std::shared_ptr<engine::Template>& tpl, engine::GameObject* parent,
-                                      const std::string& tag) {
+engine::GameObject* EatGamePool::Copy(const std::shared_ptr<engine::Template>& tpl,
+                                      engine::GameObject* parent, const std::string& tag) {
     engine::GameObject* obj = engine::Instantiate(*tpl, parent, true);
     if (obj) obj->setName(tag);
     return obj;
@@ -52,12 +52,13 @@ engine::Task<engine::Ref<engine::GameObject>> EatGamePool::CheckPool(engine::Tra
                                                                      const std::string& tag,
                                                                      const std::string& path) {
     return CheckPoolAsync(engine::Ref<EatGamePool>(this),
-                          engine::Ref<engine::GameObject>(parent ? parent->gameObject() : nullptr), tag, path);
+                          engine::Ref<engine::GameObject>(parent ? parent->gameObject() : nullptr), tag,
+                          path);
 }
 
-engine::Task<engine::Ref<engine::GameObject>> EatGamePool::CheckPoolAsync(engine::Ref<EatGamePool> self,
-                                                                          engine::Ref<engine::GameObject> parent,
-                                                                          std::string tag, std::string path) {
+engine::Task<engine::Ref<engine::GameObject>> EatGamePool::CheckPoolAsync(
+    engine::Ref<EatGamePool> self, engine::Ref<engine::GameObject> parent, std::string tag,
+    std::string path) {
     if (!self) co_return engine::Ref<engine::GameObject>();
     if (engine::GameObject* idle = self->GetObject(tag)) {
         idle->transform().SetParent(parent ? &parent->transform() : nullptr, false);

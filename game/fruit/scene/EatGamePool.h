@@ -17,7 +17,7 @@ namespace game {
 // The fruit scene's pool of pieces: idle objects by tag, inactive under the pool's object. Templates
 // are loaded once per scene and copied at once afterwards. It goes with the scene.
 class EatGamePool : public engine::Component {
-public:
+  public:
     static EatGamePool* Instance();
 
     std::map<std::string, std::vector<engine::Ref<engine::GameObject>>> poolDictionary;
@@ -35,14 +35,14 @@ public:
 
     size_t IdleCount(const std::string& tag) const;
 
-protected:
+  protected:
     void Awake() override;
     void OnDestroy() override;
 
-private:
-    static engine::Task<engine::Ref<engine::GameObject>> CheckPoolAsync(engine::Ref<EatGamePool> self,
-                                                                        engine::Ref<engine::GameObject> parent,
-                                                                        std::string tag, std::string path);
+  private:
+    static engine::Task<engine::Ref<engine::GameObject>> CheckPoolAsync(
+        engine::Ref<EatGamePool> self, engine::Ref<engine::GameObject> parent, std::string tag,
+        std::string path);
     engine::GameObject* Copy(const std::shared_ptr<engine::Template>& tpl, engine::GameObject* parent,
                              const std::string& tag);
 

@@ -39,7 +39,8 @@ void EatGameRoot::ReadFields(const engine::FieldReader& f) {
     }
     animalMaterials.clear();
     if (f.Has("animalMaterials") && f.json().at("animalMaterials").is_array())
-        for (const auto& c : f.json().at("animalMaterials")) animalMaterials.push_back(engine::JsonToColor(c, engine::Vec4(1.f)));
+        for (const auto& c : f.json().at("animalMaterials"))
+            animalMaterials.push_back(engine::JsonToColor(c, engine::Vec4(1.f)));
 }
 
 std::optional<engine::Vec4> EatGameRoot::GetAnimalMaterial(int32_t color) const {
@@ -53,11 +54,16 @@ bool EatGameRoot::IsBodyPart(const std::string& name) {
 
 std::string EatGameRoot::PieceTag(int32_t objType, int32_t color) {
     switch (objType) {
-        case 1: return "fruit" + std::to_string(color);
-        case 2: return "normalSheep";
-        case 3: return "timeSheep";
-        case 4: return "bombSheep";
-        default: return "";
+        case 1:
+            return "fruit" + std::to_string(color);
+        case 2:
+            return "normalSheep";
+        case 3:
+            return "timeSheep";
+        case 4:
+            return "bombSheep";
+        default:
+            return "";
     }
 }
 
@@ -90,7 +96,8 @@ namespace {
 engine::Task<void> PlaceScenery(engine::Ref<engine::GameObject> bg, std::string target) {
     PoolManager* pool = PoolManager::Instance();
     if (!pool || !bg) co_return;
-    auto taking = pool->CheckPool(&bg->transform(), target, "3dScene/" + target + ResourceManager::kTemplateExt);
+    auto taking =
+        pool->CheckPool(&bg->transform(), target, "3dScene/" + target + ResourceManager::kTemplateExt);
     auto taken = co_await taking;
     if (taken && taken->get()) (*taken)->setName(target);
 }
@@ -134,13 +141,15 @@ engine::Task<void> EatGameRoot::LoadSceneObjsAsync(engine::Ref<EatGameRoot> self
         const std::string tag = PieceTag(entry.objType, entry.color);
         const bool colourOk = entry.color >= 1 && entry.color <= 7;
         if (tag.empty() || !colourOk || entry.index < 0 || entry.index >= 900) {
-            Log::Error(engine::FormatText("吃水果布局 {0}: 无效的棋子 {1}", {std::to_string(row->invokeId), std::to_string(entry.index)}));
+            Log::Error(engine::FormatText("吃水果布局 {0}: 无效的棋子 {1}",
+                                          {std::to_string(row->invokeId), std::to_string(entry.index)}));
             continue;
         }
         EatGamePool* pool = EatGamePool::Instance();
         engine::GameObject* node = self ? self->levelNode.get() : nullptr;
         if (!pool || !node) co_return;
-        auto taking = pool->CheckPool(&node->transform(), tag, kPieceFolder + tag + ResourceManager::kTemplateExt);
+        auto taking =
+            pool->CheckPool(&node->transform(), tag, kPieceFolder + tag + ResourceManager::kTemplateExt);
         auto taken = co_await taking;
         if (!self) co_return;
         engine::GameObject* obj = taken ? taken->get() : nullptr;
@@ -186,7 +195,8 @@ void EatGameRoot::AfterBuild(int32_t level) {
             true, this);
     } else if (const int32_t m = ChallengeModel::Ins().GetSheepNewMechanism(level); m > 0) {
         engine::DelayedCall(
-            kMechanismDelay, [m] { LevelHooks::OpenView("MechanismDialog", 2, false, std::any(m)); }, true, this);
+            kMechanismDelay, [m] { LevelHooks::OpenView("MechanismDialog", 2, false, std::any(m)); }, true,
+            this);
     }
     if (UIManager* ui = UIManager::Instance()) ui->HideLoading();
     built_ = true;

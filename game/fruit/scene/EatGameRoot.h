@@ -21,7 +21,7 @@ class LightShadower;
 // Template fields: "levelNode", "animalMaterials" (seven colours, colour 1 first), "maskPlane",
 // "lightShadower"; the child "bg" holds the scenery.
 class EatGameRoot : public engine::Component {
-public:
+  public:
     static constexpr const char* kPieceFolder = "EatSheepRes/EatPrefab/";
     static constexpr const char* kScenery = "nongchang_2";
     static constexpr float kDesignHeight = 1334.f;
@@ -53,12 +53,12 @@ public:
 
     void ReadFields(const engine::FieldReader& f) override;
 
-protected:
+  protected:
     void Awake() override;
     void Start() override;
     void Update() override;
 
-private:
+  private:
     static engine::Task<void> LoadSceneObjsAsync(engine::Ref<EatGameRoot> self);
     // Logs the broken level, hides the loading window and goes home.
     void FailLevel(int32_t level, const std::string& why);

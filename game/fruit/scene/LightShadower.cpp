@@ -40,12 +40,15 @@ bool LightShadower::isShowShadow() const {
 }
 
 void LightShadower::SetShadows(bool on) {
-    if (engine::Light* light = lightObj.get()) light->setShadows(on ? engine::LightShadows::Hard : engine::LightShadows::None);
+    if (engine::Light* light = lightObj.get())
+        light->setShadows(on ? engine::LightShadows::Hard : engine::LightShadows::None);
 }
 
 void LightShadower::CheckOpenShadow() { SetShadows(isShowShadow()); }
 
-void LightShadower::CheckEnableMonitor() { SetEnableMonitor(isShowShadow() && UserModel::Ins().handShadow() < 0); }
+void LightShadower::CheckEnableMonitor() {
+    SetEnableMonitor(isShowShadow() && UserModel::Ins().handShadow() < 0);
+}
 
 void LightShadower::SetEnableMonitor(bool enable) {
     FPSMonitor* monitor = FPSMonitor::Ins();

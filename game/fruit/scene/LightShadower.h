@@ -13,7 +13,7 @@ namespace game {
 // frame-rate monitor on while shadows are on and the player never chose by hand.
 // Template field: "lightObj" (path of the light; its own object when left out).
 class LightShadower : public engine::Component {
-public:
+  public:
     engine::Ref<engine::Light> lightObj;
 
     bool isShowShadow() const;
@@ -24,11 +24,11 @@ public:
 
     void ReadFields(const engine::FieldReader& f) override;
 
-protected:
+  protected:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     void SetShadows(bool on);
     bool listening_ = false;
 };

@@ -7,8 +7,8 @@
 #include "engine/tasks/DelayedCall.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/layout/RectTransform.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/ui/layout/RectTransform.h"
 #include "game/foundation/common/event/EventCode.h"
 #include "game/foundation/common/event/EventMng.h"
 #include "game/fruit/logic/EatGamepLogic.h"
@@ -75,11 +75,15 @@ void EatGameUI::Subscribe(bool on) {
     if (on == subscribed_) return;
     subscribed_ = on;
     if (on) {
-        EventMng::addEventListener(EventCode::ShadowStutterEvt, EventListenerDelegate(this, &EatGameUI::OnShodowStutterTip));
-        EventMng::addEventListener(EventCode::ShowMechanismTip, EventListenerDelegate(this, &EatGameUI::OnShowMechanismTip));
+        EventMng::addEventListener(EventCode::ShadowStutterEvt,
+                                   EventListenerDelegate(this, &EatGameUI::OnShodowStutterTip));
+        EventMng::addEventListener(EventCode::ShowMechanismTip,
+                                   EventListenerDelegate(this, &EatGameUI::OnShowMechanismTip));
     } else {
-        EventMng::removeEventListener(EventCode::ShadowStutterEvt, EventListenerDelegate(this, &EatGameUI::OnShodowStutterTip));
-        EventMng::removeEventListener(EventCode::ShowMechanismTip, EventListenerDelegate(this, &EatGameUI::OnShowMechanismTip));
+        EventMng::removeEventListener(EventCode::ShadowStutterEvt,
+                                      EventListenerDelegate(this, &EatGameUI::OnShodowStutterTip));
+        EventMng::removeEventListener(EventCode::ShowMechanismTip,
+                                      EventListenerDelegate(this, &EatGameUI::OnShowMechanismTip));
     }
 }
 
@@ -99,7 +103,8 @@ void EatGameUI::SetLevel() {
     }
     if (frame) frame->SetActive(false);
     engine::Transform* top = transform().Find("top");
-    UiLoad::Copy(kTpl + "ChallengeModeUI", engine::Ref<engine::GameObject>(top ? top->gameObject() : gameObject()));
+    UiLoad::Copy(kTpl + "ChallengeModeUI",
+                 engine::Ref<engine::GameObject>(top ? top->gameObject() : gameObject()));
 }
 
 void EatGameUI::ShowDifficultyUp(int32_t tipType) {
@@ -114,7 +119,8 @@ void EatGameUI::ShowDifficultyUp(int32_t tipType) {
 }
 
 engine::Task<void> EatGameUI::LoadDifficulty(Self self) {
-    auto copy = co_await UiLoad::Copy(kTpl + "DifficultyUpChallengeTip", engine::Ref<engine::GameObject>(self ? self->gameObject() : nullptr));
+    auto copy = co_await UiLoad::Copy(kTpl + "DifficultyUpChallengeTip",
+                                      engine::Ref<engine::GameObject>(self ? self->gameObject() : nullptr));
     if (!self) co_return;
     self->diffLoading_ = false;
     if (!copy || !*copy) co_return;
@@ -134,7 +140,8 @@ void EatGameUI::ShowGuideUI() {
 }
 
 engine::Task<void> EatGameUI::LoadGuide(Self self, engine::Ref<engine::GameObject> goose) {
-    auto copy = co_await UiLoad::Copy(kTpl + "GuideUI", engine::Ref<engine::GameObject>(self ? self->gameObject() : nullptr));
+    auto copy = co_await UiLoad::Copy(kTpl + "GuideUI",
+                                      engine::Ref<engine::GameObject>(self ? self->gameObject() : nullptr));
     if (!copy || !*copy || !self) co_return;
     auto* guide = (*copy)->GetComponent<GuideUI>();
     self->guideUI = guide;
@@ -164,9 +171,12 @@ void EatGameUI::OnShodowStutterTip(const EventStruct& /*e*/) {
         ->Append(engine::Tweens::Scale(notice, 1.f, 0.8f)->SetEase(engine::Ease::InOutSine));
     pulse->SetLoops(3);
     pulse->SetTarget(notice);
-    engine::DelayedCall(4.f, [ref = engine::Ref<engine::GameObject>(notice)] {
-        if (ref) ref->SetActive(false);
-    }, true, this);
+    engine::DelayedCall(
+        4.f,
+        [ref = engine::Ref<engine::GameObject>(notice)] {
+            if (ref) ref->SetActive(false);
+        },
+        true, this);
 }
 
 void EatGameUI::OnSetBtn() {
@@ -192,11 +202,16 @@ void EatGameUI::ShowMovableTip(bool isShow, EatPropType propType) {
     auto* text = movableTip->transform().GetChild(1)->gameObject()->GetComponent<engine::ui::Text>();
     if (!text) return;
     switch (propType) {
-        case EatPropType::Eliminate: text->setText("选择1种水果直接消除"); break;
-        case EatPropType::Remove:
-            text->setText(engine::FormatText("选择{0}只鹅鹅挪走", {std::to_string(EatGamepLogic::Instance().fruitMoveNum)}));
+        case EatPropType::Eliminate:
+            text->setText("选择1种水果直接消除");
             break;
-        default: text->setText(""); break;
+        case EatPropType::Remove:
+            text->setText(engine::FormatText("选择{0}只鹅鹅挪走",
+                                             {std::to_string(EatGamepLogic::Instance().fruitMoveNum)}));
+            break;
+        default:
+            text->setText("");
+            break;
     }
 }
 
@@ -212,7 +227,8 @@ void EatGameUI::ShowStuckDeadUI(bool isShow) {
     engine::GameObject* target = propItems[2]->gameObject();
     if (auto* rect = target->GetComponent<engine::ui::RectTransform>()) rect->ForceUpdate();
     engine::Transform* parent = tip->transform().parent();
-    engine::Vec3 local = parent ? parent->InverseTransformPoint(target->transform().position()) : target->transform().position();
+    engine::Vec3 local = parent ? parent->InverseTransformPoint(target->transform().position())
+                                : target->transform().position();
     local.y += 30.f;
     stuck->SetFingerPosition(local);
 }

@@ -30,7 +30,7 @@ class GuideUI;
 // Template fields: "txtLevel", "stuckDeadUI", "propCon", "movableTip", "opsTipTrans", "gmUI"; button
 // "OnSetBtn"; children "top" and "top/shadowTip".
 class EatGameUI : public engine::Component {
-public:
+  public:
     static constexpr const char* kShadowTip = "top/shadowTip";
 
     engine::Ref<engine::ui::Text> txtLevel;
@@ -60,12 +60,12 @@ public:
     void ReadFields(const engine::FieldReader& f) override;
     void DumpFields(engine::Json& out) const override;
 
-protected:
+  protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
-private:
+  private:
     using Self = engine::Ref<EatGameUI>;
     static engine::Task<void> LoadDifficulty(Self self);
     static engine::Task<void> LoadGuide(Self self, engine::Ref<engine::GameObject> goose);

@@ -22,7 +22,8 @@ VANDRA_REGISTER_COMPONENT(EatInputMgr, "EatInputMgr")
 
 void EatInputMgr::ReadFields(const engine::FieldReader& f) {
     if (f.Has("clickableLayerMask"))
-        clickableLayerMask = engine::LayerMask::FromJson(f.json().at("clickableLayerMask"), clickableLayerMask);
+        clickableLayerMask =
+            engine::LayerMask::FromJson(f.json().at("clickableLayerMask"), clickableLayerMask);
     maxRayDistance = f.Get<float>("maxRayDistance", maxRayDistance);
     pollTaps = f.Get<bool>("pollTaps", pollTaps);
 }
@@ -64,14 +65,15 @@ void EatInputMgr::Update() {
 void EatInputMgr::HandleMouseInput() {
     if (!mainCamera || !engine::Input::GetMouseButtonDown(0) || IsPointerOverUI()) return;
     const engine::Vec3 p = engine::Input::mousePosition();
-    const auto hit = engine::Physics::Raycast(mainCamera->ScreenPointToRay(engine::Vec2(p.x, p.y)), maxRayDistance,
-                                              clickableLayerMask);
+    const auto hit = engine::Physics::Raycast(mainCamera->ScreenPointToRay(engine::Vec2(p.x, p.y)),
+                                              maxRayDistance, clickableLayerMask);
     if (hit && hit->gameObject) EatGamepLogic::Instance().ClickHitObj(hit->gameObject);
 }
 
 void EatInputMgr::SetProgressFieldView(float progress) {
     if (engine::Camera* cam = mainCamera.get())
-        cam->fieldOfView = minFeildView + std::clamp(1.f - progress, 0.f, 1.f) * (maxFeildView - minFeildView);
+        cam->fieldOfView =
+            minFeildView + std::clamp(1.f - progress, 0.f, 1.f) * (maxFeildView - minFeildView);
 }
 
 void EatInputMgr::HandleTouchInput() {
@@ -92,9 +94,10 @@ void EatInputMgr::HandleTouchInput() {
     const float diagonal = std::sqrt(static_cast<float>(engine::Screen::width() * engine::Screen::width() +
                                                         engine::Screen::height() * engine::Screen::height()));
     if (diagonal > 0.f)
-        cam->fieldOfView = std::clamp(
-            cam->fieldOfView - pinchSensitivity * ((d - lastTouchDistance) / diagonal) * (maxFeildView - minFeildView),
-            minFeildView, maxFeildView);
+        cam->fieldOfView =
+            std::clamp(cam->fieldOfView - pinchSensitivity * ((d - lastTouchDistance) / diagonal) *
+                                              (maxFeildView - minFeildView),
+                       minFeildView, maxFeildView);
     lastTouchDistance = d;
 }
 

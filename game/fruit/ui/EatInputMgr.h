@@ -19,7 +19,7 @@ namespace game {
 // and none arrives while a dialog pauses the level. It keeps the camera's field-of-view control.
 // Template fields: "clickableLayerMask", "maxRayDistance", "pollTaps" (false in the scene).
 class EatInputMgr : public engine::Component {
-public:
+  public:
     int32_t clickableLayerMask = LevelLayers::TapMask;
     float maxRayDistance = 1000.f;
     engine::Ref<engine::Camera> mainCamera;
@@ -39,7 +39,7 @@ public:
 
     void ReadFields(const engine::FieldReader& f) override;
 
-protected:
+  protected:
     void Awake() override;
     void Start() override;
     void Update() override;

@@ -14,7 +14,7 @@ namespace game {
 // Template fields: "imgAdd", "txtNum" (its parent is the count badge), "propType" (11, 12 or 13); button
 // "OnClick".
 class EatPropUIItem : public engine::Component {
-public:
+  public:
     engine::Ref<engine::GameObject> imgAdd;
     engine::Ref<engine::ui::Text> txtNum;
     EatPropType propType = EatPropType::None;
@@ -26,7 +26,7 @@ public:
     void ReadFields(const engine::FieldReader& f) override;
     void DumpFields(engine::Json& out) const override;
 
-protected:
+  protected:
     void Start() override { Init(); }
 };
 

@@ -22,10 +22,14 @@ namespace {
 
 const char* EnumName(EatPropType t) {
     switch (t) {
-        case EatPropType::Remove: return "Remove";
-        case EatPropType::Fresh: return "Fresh";
-        case EatPropType::Eliminate: return "Eliminate";
-        default: return "None";
+        case EatPropType::Remove:
+            return "Remove";
+        case EatPropType::Fresh:
+            return "Fresh";
+        case EatPropType::Eliminate:
+            return "Eliminate";
+        default:
+            return "None";
     }
 }
 
@@ -39,9 +43,12 @@ void ShowOnly(const engine::Ref<engine::GameObject>& parent, int32_t index) {
 
 int32_t SheepPropDialog::getPropIndex(EatPropType type) {
     switch (type) {
-        case EatPropType::Remove: return 1;
-        case EatPropType::Fresh: return 2;
-        default: return 0;
+        case EatPropType::Remove:
+            return 1;
+        case EatPropType::Fresh:
+            return 2;
+        default:
+            return 0;
     }
 }
 
@@ -98,8 +105,8 @@ void SheepPropDialog::ReadFields(const engine::FieldReader& f) {
     adUI = UiFields::Comp<NoAdUI>(f, "adUI");
     descArr = UiFields::Texts(f, "descArr", descArr);
     propNames = UiFields::Texts(f, "propNames", propNames);
-    UiFields::BindButtons(f, this,
-                          {{"ClickVideoUse", [this] { ClickVideoUse(); }}, {"ColoseUI", [this] { ColoseUI(); }}});
+    UiFields::BindButtons(
+        f, this, {{"ClickVideoUse", [this] { ClickVideoUse(); }}, {"ColoseUI", [this] { ColoseUI(); }}});
 }
 
 }  // namespace game

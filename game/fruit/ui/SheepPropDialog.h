@@ -18,7 +18,7 @@ class NoAdUI;
 // The fruit prop dialog: grants one use of a prop for a no-ad ticket or a rewarded video; the prop is
 // applied at once, never added to the inventory. It pauses the level while it is open.
 class SheepPropDialog : public BaseView {
-public:
+  public:
     engine::Ref<engine::GameObject> imgTitles;
     engine::Ref<engine::GameObject> imgMovables;
     engine::Ref<engine::ui::Text> txtDesc;
@@ -39,10 +39,10 @@ public:
 
     void ReadFields(const engine::FieldReader& f) override;
 
-protected:
+  protected:
     void OnDisable() override;
 
-private:
+  private:
     void Grant();
 };
 

@@ -13,7 +13,7 @@ namespace game {
 // handlers when it is first used. Until then taps are ignored, the board is never stuck, a revive only
 // lifts the pause and the level is the guide level 1.
 class EatModeSeam {
-public:
+  public:
     // Created on first use and kept for the run.
     static EatModeSeam& Instance();
 
@@ -31,7 +31,7 @@ public:
     std::function<void()> reviveHandler;
     std::function<int32_t()> levelHandler;
 
-private:
+  private:
     EatModeSeam() = default;
 };
 

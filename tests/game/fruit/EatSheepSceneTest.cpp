@@ -2,34 +2,32 @@
 
 #include <filesystem>
 
+#include "FruitFixture.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "game/challenge/ChallengeFixture.h"
+#include "game/fruit/logic/EatGamepLogic.h"
 #include "game/fruit/scene/EatGameRoot.h"
 #include "game/level/data/GameDataMng.h"
-#include "game/fruit/logic/EatGamepLogic.h"
 #include "game/level/eat/EatModeSeam.h"
 
 namespace {
 
 // The fruit scene as the challenge run loads it, from the shipped scene file.
-class EatSheepSceneTest : public ChallengeTest {
-protected:
+class EatSheepSceneTest : public fruittest::FruitTest {
+  protected:
     void SetUp() override {
-        ChallengeTest::SetUp();
-        engine::AssetManager::SetRoot(std::filesystem::path(VANDRA_SOURCE_DIR) / "content");
-        Player(11);
-        Start();
-        // A fruit day of group 1 (levels 21 and 22).
-        day().cType = 2;
-        day().levelGroup = 1;
+        FruitTest::SetUp();
+        // The challenge tables' fruit layouts, with colours.
+        engine::Json objs = engine::Json::array();
+        for (int i = 1; i <= 5; ++i)
+            objs.push_back({{"index", 400 + i}, {"objType", i % 2 ? 2 : 1}, {"color", i}});
+        std::string error;
+        ASSERT_TRUE(game::ConfigManager::Ins().setJsonValue(
+            "sheepLevelMap", {{"1", {{"level", 1}, {"objs", objs}}}, {"2", {{"level", 2}, {"objs", objs}}}},
+            &error))
+            << error;
     }
-    void TearDown() override {
-        engine::AssetManager::SetRoot(engine::AssetManager::DefaultRoot());
-        ChallengeTest::TearDown();
-    }
-    game::EatGamepLogic& logic() { return game::EatGamepLogic::Instance(); }
 };
 
 TEST_F(EatSheepSceneTest, TheRunLoadsTheFruitSceneWithoutFailing) {
