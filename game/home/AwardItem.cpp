@@ -22,25 +22,36 @@ void AwardItem::ReadFields(const engine::FieldReader& f) {
 std::optional<std::string> AwardItem::LabelText(const AwardData& data, int txtTp) {
     const std::string num = std::to_string(data.num);
     switch (txtTp) {
-        case 1: return engine::FormatText("x{0}", {num});
+        case 1:
+            return engine::FormatText("x{0}", {num});
         case 2:
             switch (static_cast<AwardType>(data.type)) {
-                case AwardType::animal: return "动物-" + data.name;
-                case AwardType::trail: return "拖尾-" + data.name;
-                case AwardType::decorate: return "装扮-" + data.name;
-                default: return engine::FormatText("{0}x{1}", {data.name, num});
+                case AwardType::animal:
+                    return "动物-" + data.name;
+                case AwardType::trail:
+                    return "拖尾-" + data.name;
+                case AwardType::decorate:
+                    return "装扮-" + data.name;
+                default:
+                    return engine::FormatText("{0}x{1}", {data.name, num});
             }
-        case 3: return data.name;
-        default: return std::nullopt;
+        case 3:
+            return data.name;
+        default:
+            return std::nullopt;
     }
 }
 
 float AwardItem::SmallFactor(int type) {
     switch (static_cast<AwardType>(type)) {
-        case AwardType::animal: return 0.35f;
-        case AwardType::trail: return 0.3f;
-        case AwardType::decorate: return 0.5f;
-        default: return 0.25f;
+        case AwardType::animal:
+            return 0.35f;
+        case AwardType::trail:
+            return 0.3f;
+        case AwardType::decorate:
+            return 0.5f;
+        default:
+            return 0.25f;
     }
 }
 

@@ -16,7 +16,7 @@ namespace game {
 // One award cell: its picture and, when the cell has one, a label in one of three text modes (1 the
 // amount, 2 the kind or name with the amount, 3 the name).
 class AwardItem : public engine::Component {
-public:
+  public:
     engine::Ref<engine::ui::Image> icon;
     engine::Ref<engine::ui::Text> numLab;
     bool isSmall = false;

@@ -47,9 +47,9 @@ void RankItem::setMe(bool me) {
 
 void RankItem::setNum(int num) {
     if (auto* t = levelLab.get()) t->setText(engine::FormatText("{0}关", {std::to_string(num)}));
-    GameHelper::LoadImage(duanIcon.get(),
-                          engine::FormatText("Assets/Res/rankDuan/{0}.png", {std::to_string(GameHelper::getDuan(num))}),
-                          true);
+    GameHelper::LoadImage(
+        duanIcon.get(),
+        engine::FormatText("Assets/Res/rankDuan/{0}.png", {std::to_string(GameHelper::getDuan(num))}), true);
 }
 
 void RankItem::setRank(int rank) {
@@ -62,8 +62,8 @@ void RankItem::setRank(int rank) {
     if (auto* t = rankLab.get()) t->setText(std::to_string(rank));
     if (rank < 4) {
         Show(rankLab.get(), false);
-        GameHelper::LoadImage(rankIcon.get(), engine::FormatText("Assets/Res/rankNum/{0}.png", {std::to_string(rank)}),
-                              true);
+        GameHelper::LoadImage(rankIcon.get(),
+                              engine::FormatText("Assets/Res/rankNum/{0}.png", {std::to_string(rank)}), true);
     } else {
         Show(rankIcon.get(), false);
         Show(rankLab.get(), true);

@@ -16,7 +16,7 @@ namespace game {
 // One ranking row: place (a medal for the first three), name, level and tier, head picture, and the
 // player's own row set apart by its font material and highlight. The win screen's row derives from it.
 class RankItem : public engine::Component {
-public:
+  public:
     engine::Ref<engine::GameObject> greenDi;
     engine::Ref<engine::ui::Text> rankLab;
     engine::Ref<engine::ui::Text> nameLab;

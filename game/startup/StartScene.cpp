@@ -32,6 +32,18 @@ engine::GameObject* BareLoadScreen(engine::GameObject* parent) {
     return obj;
 }
 
+// A service made by its registered name, so that start-up needs no link to the subsystem that owns it.
+// Kept across scene loads: by its kept parent, or on its own.
+void KeptService(const char* typeName, engine::GameObject* parent) {
+    engine::GameObject* obj = engine::GameObject::Create(typeName, parent);
+    if (!obj->AddComponentByName(typeName)) {
+        engine::Log::Warning(std::string("未注册的服务: ") + typeName);
+        engine::Destroy(obj);
+        return;
+    }
+    if (!parent) engine::DontDestroyOnLoad(obj);
+}
+
 }  // namespace
 
 void StartScene::Register() {
@@ -47,6 +59,8 @@ void StartScene::Build() {
     engine::GameObject::Create("SoundManager")->AddComponent<SoundManager>();
     PoolRootBuilder::Build();
     engine::GameObject::Create("AndroidAdAgent")->AddComponent<AndroidAdAgent>();
+    // Under the kept interface root, so that the guide's overlay draws over every screen.
+    KeptService(kChallengeGuide, canvas);
 
     std::string error;
     auto tpl = engine::AssetManager::Load<engine::Template>(kLoadTemplate, &error);

@@ -177,7 +177,8 @@ void Image::ReadFields(const FieldReader& f) {
     Graphic::ReadFields(f);
     sprite_ = f.Get<std::string>("sprite", sprite_);
     preserveAspect_ = f.Get<bool>("preserveAspect", preserveAspect_);
-    std::string type = f.Get<std::string>("type", "");
+    // "type" names the component in a template; "imageType" is the image's own type there.
+    std::string type = f.Get<std::string>("imageType", f.Get<std::string>("type", ""));
     if (type == "Filled") type_ = Type::Filled;
     if (type == "Simple") type_ = Type::Simple;
     std::string method = f.Get<std::string>("fillMethod", "");

@@ -50,7 +50,7 @@ TEST_P(HomeDialogs, OpenOverTheHomeScreenAndCloseByTheirOwnButton) {
 
 INSTANTIATE_TEST_SUITE_P(Home, HomeDialogs,
                          ::testing::Values(HomeDialog{"btnSet", "SetDialog", "bg/btnClose"},
-                                           HomeDialog{"btnRank", "WinRankDialog", "bg/btnBack"}),
+                                           HomeDialog{"btnWinRank", "WinRankDialog", "bg/btnBack"}),
                          [](const auto& info) { return std::string(info.param.dialog); });
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "HomeFixture.h"
 #include "engine/assets/SceneLoader.h"
@@ -14,7 +16,7 @@ using game::HomeScene;
 
 // The shipped home scene, under the persistent interface root, with a stand-in level scene.
 class HomeSceneTest : public HomeTest {
-protected:
+  protected:
     void SetUp() override {
         HomeTest::SetUp();
         engine::SceneLoader::RegisterScene("Game", [] { engine::GameObject::Create("GameRoot"); });
@@ -34,19 +36,32 @@ protected:
     HomeScene* home = nullptr;
 };
 
-TEST_F(HomeSceneTest, ShipsItsThreeButtons) {
+// A home button, shown or not: "HomeCanvas/..." by its path.
+engine::ui::Button* ButtonAt(const std::string& path) {
+    engine::GameObject* root = engine::GameObject::Find("HomeCanvas");
+    engine::Transform* t =
+        root ? root->transform().Find(path.substr(std::string("HomeCanvas/").size())) : nullptr;
+    return t ? t->gameObject()->GetComponent<engine::ui::Button>() : nullptr;
+}
+
+TEST_F(HomeSceneTest, ShipsItsButtons) {
     ASSERT_NE(home, nullptr);
     EXPECT_EQ(Scene(), "Home");
-    EXPECT_TRUE(home->btnGame);
-    EXPECT_TRUE(home->btnSet);
-    EXPECT_TRUE(home->btnRank);
-    EXPECT_EQ(log->Count(engine::LogLevel::Error), 0);
+    for (const char* path : {"HomeCanvas/panel/btnGame", "HomeCanvas/btnSet", "HomeCanvas/btnWinRank",
+                             "HomeCanvas/btnSign", "HomeCanvas/btnDayTask", "HomeCanvas/btnCloth",
+                             "HomeCanvas/btnSkin", "HomeCanvas/btnChallengeRank", "HomeCanvas/top/head"})
+        EXPECT_NE(ButtonAt(path), nullptr) << path;
+    EXPECT_EQ(home->startBtn.get(), ButtonAt("HomeCanvas/panel/btnGame"));
+    // Only the dialogs not shipped yet may fail to load (the sign-in opens by itself on a fresh day).
+    for (const auto& line : log->lines())
+        if (line.level == engine::LogLevel::Error)
+            EXPECT_NE(line.text.find("Dialog"), std::string::npos) << line.text;
 }
 
 TEST_F(HomeSceneTest, StartButtonShowsTheLoadingWindowAndPlaysTheMainMode) {
     ASSERT_NE(home, nullptr);
     game::GameDataMng::Ins().setPlayMode(game::PlayMode::Challenge);
-    home->btnGame->Press();
+    ButtonAt("HomeCanvas/panel/btnGame")->Press();
     EXPECT_EQ(game::GameDataMng::Ins().playMode(), game::PlayMode::Normal);
     Frames(3);
     EXPECT_EQ(Scene(), "Game");
@@ -54,17 +69,27 @@ TEST_F(HomeSceneTest, StartButtonShowsTheLoadingWindowAndPlaysTheMainMode) {
     EXPECT_TRUE(game::UIManager::Instance()->loadWindow->activeSelf());
 }
 
-TEST_F(HomeSceneTest, SettingsAndRankingOpenTheirDialogs) {
+TEST_F(HomeSceneTest, EachButtonOpensItsDialogByName) {
     ASSERT_NE(home, nullptr);
-    home->btnSet->Press();
-    home->btnRank->Press();
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"btnSet", "SetDialog"},          {"btnWinRank", "WinRankDialog"}, {"btnSign", "LuckySignDialog"},
+        {"btnDayTask", "DayTaskDialog"},  {"btnCloth", "ClothDialog"},     {"btnSkin", "SkinDialog"},
+        {"top/head", "PlayerCardDialog"}, {"", "ChallengeRankDialog"},
+    };
+    for (const auto& [button, dialog] : cases)
+        if (!button.empty()) ButtonAt("HomeCanvas/" + button)->Press();
+    // The leaderboard button is hidden at level 1; its handler is the same.
+    home->onBtnRank();
     Frames(3);
-    // Each dialog shows on the dialog layer, or (while its template is not shipped) its opening is the one logged.
-    for (const std::string name : {"SetDialog", "WinRankDialog"}) {
+    // Each dialog shows on the dialog layer, or (while its template is not shipped) its opening is the one
+    // logged.
+    for (const auto& [button, name] : cases) {
         bool shown = false;
         for (auto* child : game::UIManager::Instance()->dialog->transform().children())
             shown |= child->gameObject()->name() == name;
-        EXPECT_TRUE(shown || log->Contains(engine::LogLevel::Error, "加载预制体失败: " + name + ", 状态: Failed")) << name;
+        EXPECT_TRUE(shown ||
+                    log->Contains(engine::LogLevel::Error, "加载预制体失败: " + name + ", 状态: Failed"))
+            << name;
     }
     EXPECT_EQ(Scene(), "Home");
 }

@@ -10,6 +10,7 @@
 #include "game/foundation/pool/PoolManager.h"
 #include "game/foundation/sound/SoundManager.h"
 #include "game/player/model/UserModel.h"
+#include "game/challenge/guide/ChallengeGuideMng.h"
 #include "game/startup/LoadTxtAni.h"
 #include "game/startup/StartScene.h"
 
@@ -38,6 +39,8 @@ TEST_F(StartSceneTest, HoldsTheServicesAndTheShippedLoadingScreen) {
     EXPECT_NE(engine::World::Get().FindObjectOfType<game::SoundManager>(), nullptr);
     EXPECT_NE(engine::World::Get().FindObjectOfType<game::AndroidAdAgent>(), nullptr);
     EXPECT_NE(game::PoolManager::Instance(), nullptr);
+    engine::Ref<game::ChallengeGuideMng> guide(game::ChallengeGuideMng::Ins());
+    ASSERT_TRUE(guide);
     // Every shipped table is listed on the loading object.
     EXPECT_EQ(load->jsonArr.size(), game::ConfigManager::ReadTextAssets(
                                          (engine::AssetManager::root() / game::ConfigManager::ConfigFolder).string())
@@ -51,6 +54,8 @@ TEST_F(StartSceneTest, HoldsTheServicesAndTheShippedLoadingScreen) {
     EXPECT_EQ(ref->errorText(), "");
     EXPECT_GT(game::ConfigManager::Ins().LevelMax(), 0);
     EXPECT_EQ(log->Count(engine::LogLevel::Error), 0);
+    EXPECT_TRUE(guide) << "the challenge guide outlives the start scene";
+    EXPECT_EQ(game::ChallengeGuideMng::Ins(), guide.get());
     // The services and the hidden loading screen outlived the start scene.
     EXPECT_NE(game::UIManager::Instance(), nullptr);
     EXPECT_TRUE(ref);
