@@ -55,13 +55,16 @@ int GameRun::Play(double seconds, const Json& script, const std::string& extra) 
 
 void GameRun::WriteReturningPlayer(int level) { WritePlayer(level, Json::object()); }
 
-void GameRun::WritePlayer(int level, const Json& values) {
+void GameRun::WritePlayer(int level, const Json& values, const Json& local) {
     Json record = {{"user_isNew", false},
                    {"user_level", level},
                    {"user_awardLevel", level - 1},
-                   {"user_loginTime", 1798274650}};
+                   {"user_loginTime", 1798274650},
+                   {"user_signData", kSignInDone},
+                   {"ChallengeGuide", kGuideDone}};
     for (const auto& [key, value] : values.items())
         record["user_" + key] = value.is_object() || value.is_array() ? Json(value.dump()) : value;
+    for (const auto& [key, value] : local.items()) record[key] = value;
     std::ofstream(dir_ / "data" / "prefs.json", std::ios::trunc)
         << Json{{"vandra_game_qesh", record.dump()}}.dump();
 }

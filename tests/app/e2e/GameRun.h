@@ -14,6 +14,12 @@ using Json = nlohmann::ordered_json;
 class GameRun {
   public:
     static constexpr const char* kFirstDay = "2026-12-26T10:00:00Z";
+    // The stored sign-in record once all seven days are taken.
+    static constexpr const char* kSignInDone = R"({"day": 8, "receive": 1, "targetIdx": -1, "awardIds": []})";
+    // The stored step of the challenge guide once it is over.
+    static constexpr int kGuideDone = 4;
+    // The close button of the sign-in dialog, which opens by itself at home on a day it is due.
+    static constexpr const char* kSignInClose = "Canvas/ui/dialog/LuckySignDialog/bg/btnClose";
 
     explicit GameRun(const std::string& name);
     ~GameRun();
@@ -27,11 +33,13 @@ class GameRun {
     // Environment assignments ("NAME=value ...") the next runs start with.
     void SetEnvironment(const std::string& assignments) { environment_ = assignments; }
 
-    // A returning player at `level` (the home screen comes first).
+    // A returning player at `level` (the home screen comes first), past the seven sign-in days and the
+    // challenge guide, so that neither opens by itself over the home screen.
     void WriteReturningPlayer(int level);
-    // A returning player at `level` with further stored values (keys without the "user_" prefix; records,
-    // lists and maps are stored as their JSON text, as the game stores them).
-    void WritePlayer(int level, const Json& values);
+    // The same player with further stored values (keys without the "user_" prefix; records, lists and maps are
+    // stored as their JSON text, as the game stores them: {"signData", {{"day", 1}, {"receive", 0}}} brings the
+    // sign-in back) and local-store entries ({"ChallengeGuide", 1} brings the guide back).
+    void WritePlayer(int level, const Json& values, const Json& local = Json::object());
     // Keeps a copy of the data directory, and puts it back.
     void SaveData();
     void RestoreData();

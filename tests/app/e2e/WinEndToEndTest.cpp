@@ -15,7 +15,8 @@ TEST(WinEndToEnd, FirstRunWinsLevelOneByTappingTheGeeseWhereTheyShow) {
     EXPECT_TRUE(run.Shows("Canvas/ui/dialog/WinRankDialog"));
     EXPECT_TRUE(run.Shows("WinRankDialog/bg/btnNext"));
     EXPECT_TRUE(run.Shows("WinRankDialog/bg/scroll/WinRankItem/headIcon"));
-    EXPECT_EQ(run.LabelsOverPictures(), std::vector<std::string>{}) << "heads and tiers show their pictures alone";
+    EXPECT_EQ(run.LabelsOverPictures(), std::vector<std::string>{})
+        << "heads and tiers show their pictures alone";
     EXPECT_NE(run.Log().find("------level:1"), std::string::npos);
     EXPECT_EQ(StoredLevel(run), 2);
     EXPECT_EQ(run.Store().value("user_isNew", true), false);
@@ -33,7 +34,9 @@ TEST(WinEndToEnd, AReturningPlayerStartsTheReachedLevelFromHomeWinsItAndGoesOn) 
     ASSERT_EQ(run.SceneName(), "Home");
     ASSERT_TRUE(run.Shows("HomeCanvas/panel/btnGame"));
 
-    const Json start = Json::array({GameRun::Click(1.0, "HomeCanvas/panel/btnGame")});
+    // The sign-in opens by itself on these visits; the player closes it, then starts.
+    const Json start = Json::array(
+        {GameRun::Click(0.8, GameRun::kSignInClose), GameRun::Click(1.0, "HomeCanvas/panel/btnGame")});
     WinTheLevelOnScreen(run, start, 6.0);
     EXPECT_NE(run.Log().find("------level:2"), std::string::npos);
     EXPECT_EQ(run.TextOf("NormalModeUI(Clone)/level/txtLevel"), "关卡：1");

@@ -60,6 +60,7 @@ TEST_F(HomeSceneTest, ShipsItsButtons) {
 
 TEST_F(HomeSceneTest, StartButtonShowsTheLoadingWindowAndPlaysTheMainMode) {
     ASSERT_NE(home, nullptr);
+    Frames(3);  // the sign-in due on a fresh day has opened
     game::GameDataMng::Ins().setPlayMode(game::PlayMode::Challenge);
     ButtonAt("HomeCanvas/panel/btnGame")->Press();
     EXPECT_EQ(game::GameDataMng::Ins().playMode(), game::PlayMode::Normal);

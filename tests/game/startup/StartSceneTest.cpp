@@ -5,19 +5,19 @@
 
 #include "StartupFixture.h"
 #include "engine/core/World.h"
+#include "game/challenge/guide/ChallengeGuideMng.h"
 #include "game/foundation/config/ConfigManager.h"
 #include "game/foundation/platform/AndroidAdAgent.h"
 #include "game/foundation/pool/PoolManager.h"
 #include "game/foundation/sound/SoundManager.h"
 #include "game/player/model/UserModel.h"
-#include "game/challenge/guide/ChallengeGuideMng.h"
 #include "game/startup/LoadTxtAni.h"
 #include "game/startup/StartScene.h"
 
 using game::Load;
 
 class StartSceneTest : public StartupTest {
-protected:
+  protected:
     void SetUp() override {
         StartupTest::SetUp();
         // The shipped content, with the stand-in level scene the start scene registers when none ships.
@@ -42,9 +42,10 @@ TEST_F(StartSceneTest, HoldsTheServicesAndTheShippedLoadingScreen) {
     engine::Ref<game::ChallengeGuideMng> guide(game::ChallengeGuideMng::Ins());
     ASSERT_TRUE(guide);
     // Every shipped table is listed on the loading object.
-    EXPECT_EQ(load->jsonArr.size(), game::ConfigManager::ReadTextAssets(
-                                         (engine::AssetManager::root() / game::ConfigManager::ConfigFolder).string())
-                                        .size());
+    EXPECT_EQ(load->jsonArr.size(),
+              game::ConfigManager::ReadTextAssets(
+                  (engine::AssetManager::root() / game::ConfigManager::ConfigFolder).string())
+                  .size());
     EXPECT_TRUE(load->img_rato);
     EXPECT_TRUE(load->loadTxt);
 

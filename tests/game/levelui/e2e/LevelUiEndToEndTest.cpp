@@ -56,10 +56,12 @@ protected:
         return ss.str();
     }
 
-    // A returning player at this level (the home screen comes first).
+    // A returning player at this level (the home screen comes first), past the seven sign-in days, so that no
+    // sign-in opens by itself over the home screen and stays over the level.
     void Player(int level) {
         Json record = {{"user_isNew", false},  {"user_level", level},          {"user_awardLevel", level - 1},
-                       {"user_coin", 10},       {"user_loginTime", 1798274650}, {"user_rank", 9000}};
+                       {"user_coin", 10},       {"user_loginTime", 1798274650}, {"user_rank", 9000},
+                       {"user_signData", R"({"day": 8, "receive": 1, "targetIdx": -1, "awardIds": []})"}};
         std::ofstream(dir / "data" / "prefs.json") << Json{{"vandra_game_qesh", record.dump()}}.dump();
     }
     Json Stored() {
