@@ -39,10 +39,16 @@ void GlobalInit() {
 struct Transfer {
     HttpResponse response;
     const std::atomic<bool>* stopping = nullptr;
+    size_t maxBody = 0;
+    bool tooLarge = false;
 };
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
+    if (t->maxBody > 0 && t->response.body.size() + size * count > t->maxBody) {
+        t->tooLarge = true;
+        return 0;  // ends the transfer with a write error
+    }
     t->response.body.append(data, size * count);
     return size * count;
 }
@@ -82,6 +88,7 @@ HttpResponse RunCurl(const HttpRequest& request, const std::atomic<bool>* stoppi
     GlobalInit();
     Transfer t;
     t.stopping = stopping;
+    t.maxBody = request.maxBodyBytes;
     if (request.url.empty()) {
         t.response.error = "empty URL";
         return t.response;
@@ -103,7 +110,7 @@ HttpResponse RunCurl(const HttpRequest& request, const std::atomic<bool>* stoppi
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // required with threads
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, request.followRedirects ? 1L : 0L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, CurlHttpClient::kMaxRedirects);
     curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
     if (request.timeoutSeconds > 0)
@@ -131,8 +138,11 @@ HttpResponse RunCurl(const HttpRequest& request, const std::atomic<bool>* stoppi
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
         t.response.status = status;
     } else {
+        const bool tooLarge = t.tooLarge;
         t.response = HttpResponse{};
-        t.response.error = errbuf[0] ? errbuf : curl_easy_strerror(rc);
+        t.response.error =
+            tooLarge ? "reply body too large (over " + std::to_string(request.maxBodyBytes) + " bytes)"
+                     : (errbuf[0] ? errbuf : curl_easy_strerror(rc));
     }
     curl_slist_free_all(headers);
     curl_easy_cleanup(curl);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,10 @@ struct HttpRequest {
     std::string body;  // POST only; bytes as given (UTF-8 text for the game's calls)
     // Whole-transfer limit; 0 or less waits without limit.
     double timeoutSeconds = 10.0;
+    // Off: a redirect answer is the response itself (its status and Location header), never followed.
+    bool followRedirects = true;
+    // A body longer than this fails the request ("reply body too large"); 0 takes any size.
+    size_t maxBodyBytes = 0;
 };
 
 const char* ToString(HttpMethod method);

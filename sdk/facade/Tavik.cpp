@@ -1,40 +1,55 @@
 #include "sdk/facade/Tavik.h"
 
 #include "sdk/core/Logger.h"
+#include "sdk/manager/SdkManager.h"
+#include "sdk/net/KRHttp.h"
 
 namespace tavik {
 namespace {
 
 const ErrorInfo kNotStarted{-1, "sdk not initialized"};
 
-template <class Param>
-void FailNow(const Param& p) {
-    if (p.fail) p.fail(kNotStarted);
-    if (p.complete) p.complete();
-}
+bool Started() { return SdkManager::Instance().init(); }
 
 }  // namespace
 
+void Tavik::InitSdk(std::optional<SdkInitParam> param) { SdkManager::Instance().Init(std::move(param)); }
+
+bool Tavik::IsStarted() { return Started(); }
+
+int Tavik::sentCount() { return KRHttp::sentCount(); }
+
 void Tavik::GetPersonRankData(const GetPersonRankDataParam& option) {
     Logger::Debug("[Tavik API] GetPersonRankData");
-    FailNow(option);
+    if (!Started()) return Fail(option, kNotStarted);
+    SdkManager::Instance().GetPersonRankData(option);
 }
 
-void Tavik::SetPersonRankData(const SetPersonRankDataParam&) {
+void Tavik::SetPersonRankData(const SetPersonRankDataParam& option) {
     Logger::Debug("[Tavik API] SetPersonRankData");
+    if (Started()) KRHttp::Instance().SetPersonRankData(option);
 }
 
 void Tavik::InnerRequest(const InnerRequestParam& param) {
-    // Not started: the request fails before it is queued.
-    FailNow(param);
+    if (!Started()) return Fail(param, kNotStarted);  // fails before it is queued
+    SdkManager::Instance().InnerRequest(param);
 }
 
 void Tavik::GetArchiveData(const GetArchiveDataParam& param) {
     Logger::Debug("[Tavik API] GetArchiveData");
-    FailNow(param);
+    if (!Started()) return Fail(param, kNotStarted);
+    SdkManager::Instance().GetArchiveData(param);
 }
 
-void Tavik::SetArchiveData(const engine::Json&) { Logger::Debug("[Tavik API] SetArchiveData"); }
+void Tavik::SetArchiveData(const engine::Json& data) {
+    Logger::Debug("[Tavik API] SetArchiveData");
+    if (Started()) SdkManager::Instance().SetGameData(data);
+}
+
+void Tavik::GetLoginData(const GetLoginDataParam& param) {
+    if (!Started()) return Fail(param, kNotStarted);
+    SdkManager::Instance().GetLoginData(param);
+}
 
 void Tavik::ReportUserInfo(const std::string&, const std::map<std::string, engine::Json>&) {
     Logger::Debug("[Tavik API] ReportUserInfo");

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/core/Json.h"
@@ -7,24 +8,24 @@
 
 namespace tavik {
 
-// The SDK's public facade. The game never starts the SDK, so requests with a fail callback fail at once
-// (before returning) with code -1, and writes and analytics are dropped.
+// The SDK's public facade. Before start-up, requests with a fail callback fail at once (before
+// returning) with code -1, and writes and analytics are dropped; once started, each operation goes to the
+// SDK manager.
 class Tavik {
   public:
-    static bool IsStarted() { return false; }
+    static void InitSdk(std::optional<SdkInitParam> param = std::nullopt);
+    static bool IsStarted();
     static void GetPersonRankData(const GetPersonRankDataParam& option);
     static void SetPersonRankData(const SetPersonRankDataParam& option);
     static void InnerRequest(const InnerRequestParam& param);
     static void GetArchiveData(const GetArchiveDataParam& param);
     static void SetArchiveData(const engine::Json& data);
+    static void GetLoginData(const GetLoginDataParam& param);
     static void ReportUserInfo(const std::string& setType,
                                const std::map<std::string, engine::Json>& properties);
 
-    // How many requests were sent to a server (none while not started); tests read it.
-    static int sentCount() { return sent_; }
-
-  private:
-    static inline int sent_ = 0;
+    // How many requests went to a game server; tests read it.
+    static int sentCount();
 };
 
 }  // namespace tavik
