@@ -9,6 +9,7 @@
 #include "engine/core/FieldReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/components/Shape.h"
@@ -70,6 +71,10 @@ void EatAnimalBase::SetMeshColor(int32_t color) {
     if (!tint) return;
     for (engine::Shape* s : skin->GetComponentsInChildren<engine::Shape>(true))
         if (EatGameRoot::IsBodyPart(s->gameObject()->name())) s->setColor(*tint);
+}
+
+void EatAnimalBase::SetCollidersEnabled(bool on) {
+    for (engine::Collider* c : gameObject()->GetComponents<engine::Collider>()) c->setEnabled(on);
 }
 
 void EatAnimalBase::SetSkinVisible(bool visible) {
@@ -230,6 +235,8 @@ bool EatAnimalBase::HandleCollision(const engine::RaycastHit& hit) {
     if (IsGround() && race) {
         isMoving = false;
         logic.EnterRance(this);
+        // On the track it is passed through: its colliders would hide the track's edge from geese behind it.
+        SetCollidersEnabled(false);
         runner = race->StartRacing(gameObject(), hit);
         if (runner) runner->SetMoveSpeed(std::max(0.f, raceMoveSpeed));
         logic.UpdateAdditionState();
@@ -454,6 +461,7 @@ void EatAnimalBase::Recycle() {
     addition = nullptr;
     SetSkinVisible(true);
     runner.reset();
+    SetCollidersEnabled(true);
     EatGamePool::Return(gameObject()->name(), gameObject());
 }
 

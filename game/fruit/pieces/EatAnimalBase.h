@@ -119,6 +119,7 @@ class EatAnimalBase : public EatObjectBase {
   private:
     engine::Vec3 RayOrigin() const;
     void SetSkinVisible(bool visible);
+    void SetCollidersEnabled(bool on);
     uint64_t generation_ = 0;
 };
 
