@@ -115,8 +115,10 @@ void GmSetMng::ClickSkip() {
         ReportManager::Ins().level_win(true);
         GameDataMng::Ins().clearPlayReport();
         UserModel& user = UserModel::Ins();
-        GameHelper::GetLevelAward(user.level());
-        user.setLevel(SatAdd(user.level(), 1));
+        const int32_t skipped = user.level();
+        GameHelper::GetLevelAward(skipped);
+        user.SettleSkippedLevel(skipped);
+        user.setLevel(SatAdd(skipped, 1));
         user.LevelWinTask();
         ResourceManager::LoadScene(kGameScene);
         CloseSetDialog();

@@ -33,7 +33,7 @@ void ButtonScaleAnimation::OnEnable() {
 void ButtonScaleAnimation::OnPointerDown(engine::ui::PointerEventData&) {
     engine::ui::Button* b = button.get();
     if (!b || !b->IsInteractable() || engine::Tweens::IsTweening(gameObject())) return;
-    SoundManager::Ins()->PlaySfx("btn", 1.f);
+    if (SoundManager* sound = SoundManager::Ins()) sound->PlaySfx("btn", 1.f);
     auto seq = engine::Tweens::NewSequence();
     seq->Append(engine::Tweens::Scale(gameObject(), engine::Vec3(scaleUp.x, scaleUp.y, 0.f), animationDuration)
                     ->SetEase(engine::Ease::Linear))

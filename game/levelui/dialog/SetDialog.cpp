@@ -49,10 +49,8 @@ void SetDialog::SkipGrant() {
     const int32_t skipped = user.level();
     ReportManager::Ins().level_win(true);
     GameDataMng::Ins().clearPlayReport();
-    const bool granted = GameHelper::GetLevelAward(skipped);
-    // The award is granted now; marking the level as settled keeps the start-up catch-up of level awards
-    // from granting it a second time. Levels still owed before it keep the mark where it is.
-    if (granted && user.awardLevel() == skipped - 1) user.setAwardLevel(skipped);
+    GameHelper::GetLevelAward(skipped);
+    user.SettleSkippedLevel(skipped);
     user.setLevel(skipped + 1);
     user.LevelWinTask();
     ResourceManager::LoadScene("Game");

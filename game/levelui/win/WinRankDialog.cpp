@@ -10,19 +10,20 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "engine/tasks/DelayedCall.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/layout/RectTransform.h"
+#include "game/challenge/guide/ChallengeGuideMng.h"
 #include "game/foundation/common/util/ConstantFun.h"
 #include "game/foundation/config/ConfigManager.h"
 #include "game/foundation/helper/GameHelper.h"
 #include "game/foundation/pool/PoolManager.h"
 #include "game/foundation/view/ResourceManager.h"
+#include "game/foundation/view/UiFields.h"
 #include "game/level/data/GameDataMng.h"
 #include "game/level/services/LevelHooks.h"
-#include "game/challenge/guide/ChallengeGuideMng.h"
-#include "game/foundation/view/UiFields.h"
 #include "game/levelui/topbar/RankUpTipUI.h"
 #include "game/levelui/win/WinRankItem.h"
 #include "game/player/model/UserModel.h"
@@ -63,15 +64,21 @@ void WinRankDialog::Awake() {
 void WinRankDialog::onShow(std::any params) {
     isShowAni = false;
     BaseView::onShow(std::move(params));
+    // Outside a level (the home screen's ranking button) nothing was won: the ranking is shown as it stands.
+    afterWin_ = engine::World::Get().activeSceneName() == "Game";
     ShowCoins();
     ShowTierTip();
     PlayParticles();
     Ranking(engine::Ref<WinRankDialog>(this));
-    CheckChallengeOpen();
+    if (afterWin_) CheckChallengeOpen();
 }
 
 void WinRankDialog::ShowCoins() {
-    if (goldLab) goldLab->setText("+" + std::to_string(GameDataMng::Ins().Coin()));
+    if (!goldLab) return;
+    engine::GameObject* row =
+        goldLab->transform().parent() ? goldLab->transform().parent()->gameObject() : nullptr;
+    if (row) row->SetActive(afterWin_);
+    goldLab->setText("+" + std::to_string(afterWin_ ? GameDataMng::Ins().Coin() : 0));
 }
 
 void WinRankDialog::ShowTierTip() {
@@ -165,7 +172,8 @@ engine::Task<void> WinRankDialog::Ranking(engine::Ref<WinRankDialog> self) {
     if (!self || !self->scroll || !pool) co_return;
     engine::Ref<PoolManager> poolRef(pool);
     UserModel& user = UserModel::Ins();
-    const int32_t rise = RankUpTipUI::upRank();
+    const bool afterWin = self->afterWin_;
+    const int32_t rise = afterWin ? RankUpTipUI::upRank() : 0;
     const int32_t stored = user.rank();
     const int32_t newRank = static_cast<int32_t>(std::max<int64_t>(
         int64_t{stored > 0 ? stored : self->playerNum} - rise, std::numeric_limits<int32_t>::min()));
@@ -208,13 +216,21 @@ engine::Task<void> WinRankDialog::Ranking(engine::Ref<WinRankDialog> self) {
     const float height = step * kRows - self->spacing;
     contentRef->SetSizeWithCurrentAnchors(engine::ui::RectTransform::Axis::Vertical, height);
 
-    user.setRank(newRank);
-    RankUpTipUI::setUpRank(-1);
+    if (afterWin) {
+        user.setRank(newRank);
+        RankUpTipUI::setUpRank(-1);
+    }
 
     self->myItem->initData(rows[kMyIdx - 1], kMyIdx);
     self->myItem->transform().setLocalPosition(self->getItemPos(kMyIdx - 1));
 
     engine::GameObject* contentObj = contentRef->gameObject();
+    if (!afterWin) {
+        // No climb to draw: the list stands at its top, the player's row in place.
+        contentObj->transform().setLocalPosition(engine::Vec3(0.f));
+        self->rankingDone_ = true;
+        co_return;
+    }
     contentObj->transform().setLocalPosition({0.f, height - (step * kShownRows - self->spacing), 0.f});
     engine::GameObject* mine = self->myItem->gameObject();
     auto seq = engine::Tweens::NewSequence();

@@ -21,7 +21,8 @@ class WinRankItem;
 // The main mode's win screen: the level's coins, the levels left to the next tier, a burst of particles,
 // and a ranking of twenty made up on the device around the player, who climbs by the rise the level screen
 // promised. Its next button starts the next level, or leads home when this win opened the daily
-// challenge with its guide on.
+// challenge with its guide on. Opened outside a level it shows the ranking around the stored rank as it
+// stands: no coins, no climb, nothing stored.
 class WinRankDialog : public BaseView {
 public:
     static constexpr int kRows = 20;
@@ -70,6 +71,8 @@ private:
 
     std::string namesAddress_;
     bool rankingDone_ = false;
+    // Opened by a won level (in the level's scene), not by the home screen's ranking button.
+    bool afterWin_ = false;
 };
 
 }  // namespace game

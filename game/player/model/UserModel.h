@@ -233,6 +233,9 @@ public:
     bool HasDayTaskRed() const;
     // Counts a won main-mode level (also a skipped one) for the tasks and saves.
     void LevelWinTask();
+    // A skipped level's award was granted at the skip (or it had none): when the award mark stood just
+    // below the level, it moves past it, so the start-up catch-up never pays that level again.
+    void SettleSkippedLevel(int32_t skipped);
     void OnLineTimeTask();
     // The sum of the feathers of those tasks; a missing row adds 0.
     static int32_t GetTasksFeatherNum(const std::vector<int32_t>& taskIds);

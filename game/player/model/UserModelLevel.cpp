@@ -72,6 +72,10 @@ void UserModel::levelWin(int32_t addCoin) {
     EventMng::dispatchEvent(EventCode::UpdateRedDot, RedDotType::dayTask);
 }
 
+void UserModel::SettleSkippedLevel(int32_t skipped) {
+    if (int64_t{_awardLevel} == int64_t{skipped} - 1) setAwardLevel(skipped);
+}
+
 void UserModel::LevelUnlockAward(UserDataBatch& data) {
     const int64_t last = int64_t{_level} - 1;
     if (_awardLevel >= last) return;

@@ -95,6 +95,55 @@ TEST_F(SettingsTest, SkippingALevelByVideoGrantsItsAwardOnceAndMovesOn) {
     EXPECT_FALSE(dialog->activeSelf());
 }
 
+// Skips in a row, each followed by a new run, over levels with and without an award: every level's award
+// is paid once, at its skip, and the start-up catch-up pays none of them again.
+TEST_F(SettingsTest, EverySkippedLevelsAwardIsPaidOnceAcrossRestarts) {
+    Table("level", R"({"level": {"1": {"level": 1, "lvTarget": 1}, "2": {"level": 2, "lvTarget": 1},
+        "3": {"level": 3, "lvTarget": 1, "lvAward": 1}, "4": {"level": 4, "lvTarget": 1},
+        "5": {"level": 5, "lvTarget": 1, "lvAward": 1}, "6": {"level": 6, "lvTarget": 1},
+        "7": {"level": 7, "lvTarget": 1}, "8": {"level": 8, "lvTarget": 1, "lvAward": 1},
+        "9": {"level": 9, "lvTarget": 1, "lvAward": 1}, "10": {"level": 10, "lvTarget": 1},
+        "11": {"level": 11, "lvTarget": 1}, "12": {"level": 12, "lvTarget": 1}}})");
+    const auto award = game::ConfigManager::Ins().getAwardById(1);
+    ASSERT_TRUE(award);
+    const auto awarded = [](int level) { return level == 3 || level == 5 || level == 8 || level == 9; };
+    struct Case {
+        int from;
+        int skips;
+    } cases[] = {
+        {6, 3},  // no award, no award, then an award
+        {3, 1},  // an award
+        {4, 1},  // none
+        {2, 4},  // none, award, none, award
+        {8, 2},  // two awards in a row
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("from level " + std::to_string(c.from) + ", " + std::to_string(c.skips) + " skips");
+        prefs->DeleteKey(DataManager::SAVE_KEY);
+        DataManager::ResetInstance();
+        UserModel::ResetInstance();
+        UserModel::Ins().InitData(DataManager::Instance().GetAllData());
+        UserModel::Ins().setLevel(c.from);
+        UserModel::Ins().setAwardLevel(c.from - 1);
+        const int64_t coins = UserModel::Ins().coin();
+        int paid = 0;
+        for (int k = 0; k < c.skips; ++k) {
+            if (awarded(c.from + k)) ++paid;
+            engine::Ref<engine::GameObject> dialog(OpenInLevel());
+            Click(dialog.get(), "bg/buttons/btnSkip");
+            AnswerVideo(true);
+            Frame();
+            ASSERT_EQ(UserModel::Ins().level(), c.from + k + 1);
+            // A new run: the record is read again from the store and the catch-up runs.
+            DataManager::ResetInstance();
+            UserModel::ResetInstance();
+            UserModel::Ins().InitData(DataManager::Instance().GetAllData());
+            EXPECT_EQ(UserModel::Ins().coin(), coins + int64_t{paid} * award->num) << "after skip " << k + 1;
+            EXPECT_EQ(UserModel::Ins().awardLevel(), c.from + k);
+        }
+    }
+}
+
 TEST_F(SettingsTest, SwitchesReadTheStoreShowOffForAnythingBut1AndPersist) {
     DataManager::Instance().SetData("local_music_switch", 2);
     DataManager::Instance().SetData("local_sound_switch", 0);

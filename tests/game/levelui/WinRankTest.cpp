@@ -21,6 +21,7 @@ protected:
     WinRankDialog* Win(int32_t nextLevel, int32_t coins = 30) {
         UserModel::Ins().setLevel(nextLevel);
         game::GameDataMng::Ins().setCoin(coins);
+        engine::World::Get().SetActiveSceneName("Game");
         auto* dialog = OpenView<WinRankDialog>("WinRankDialog");
         for (int i = 0; i < 200 && dialog && !dialog->rankingDone(); ++i) Frame();
         return dialog;
@@ -93,6 +94,36 @@ TEST_F(WinRankTest, AFirstWinStartsFrom10000AndStoresTheRisenRank) {
     Frames(120);
     EXPECT_LT(glm::length(content.gameObject()->transform().localPosition()), 0.01f);
     EXPECT_FLOAT_EQ(mine->transform().localScale().x, 1.f);
+}
+
+// The home screen's ranking button opens the same dialog: the ranking around the stored rank, no coins, no
+// climb, and nothing stored, however often it opens; a win afterwards still climbs once.
+TEST_F(WinRankTest, OpenedFromHomeItShowsTheStoredRankAndStoresNothing) {
+    UserModel::Ins().setLevel(8);
+    UserModel::Ins().setRank(9782);
+    game::GameDataMng::Ins().setCoin(30);
+    engine::World::Get().SetActiveSceneName("Home");
+    for (int opening = 0; opening < 3; ++opening) {
+        SCOPED_TRACE(opening);
+        auto* dialog = OpenView<WinRankDialog>("WinRankDialog");
+        ASSERT_NE(dialog, nullptr);
+        for (int i = 0; i < 200 && !dialog->rankingDone(); ++i) Frame();
+        ASSERT_TRUE(dialog->rankingDone());
+        EXPECT_FALSE(ShownAt(dialog->gameObject(), "bg/gold")) << "no coins were won";
+        EXPECT_EQ(TextAt(dialog->myItem->gameObject(), "rankLab"), "9782");
+        EXPECT_EQ(TextAt(dialog->scroll->content()->transform().GetChild(0)->gameObject(), "rankLab"),
+                  "9780");
+        EXPECT_LT(glm::length(dialog->scroll->content()->transform().localPosition()), 0.01f)
+            << "no climb drawn";
+        dialog->hide();
+        Frames(30);
+    }
+    EXPECT_EQ(UserModel::Ins().rank(), 9782);
+    EXPECT_EQ(game::DataManager::Instance().GetData<int>("user_rank", 0), 9782);
+
+    const int32_t promised = RankUpTipUI::upRank();
+    Win(9);
+    EXPECT_EQ(UserModel::Ins().rank(), 9782 - promised);
 }
 
 TEST_F(WinRankTest, TheRiseTheBarShowedIsTheRiseAppliedAndTheNextLevelDrawsAnew) {
