@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "GameRun.h"
 
 namespace e2e {
@@ -11,14 +9,8 @@ namespace {
 // player's stored rank each time and leaves it as it was.
 TEST(RankFromHomeEndToEnd, OpeningTheRankingThreeTimesKeepsTheStoredRank) {
     GameRun run("rankhome");
-    const Json record = {{"user_isNew", false},
-                         {"user_level", 8},
-                         {"user_awardLevel", 7},
-                         {"user_rank", 9782},
-                         {"user_loginTime", 1798274650}};
-    std::ofstream(run.dir() / "data" / "prefs.json", std::ios::trunc)
-        << Json{{"vandra_game_qesh", record.dump()}}.dump();
-    const std::string open = "HomeCanvas/btnRank";
+    run.WritePlayer(8, {{"rank", 9782}});
+    const std::string open = "HomeCanvas/btnWinRank";
     const std::string close = "Canvas/ui/dialog/WinRankDialog/bg/btnBack";
     const Json script =
         Json::array({GameRun::Click(1.0, open), GameRun::Click(3.0, close), GameRun::Click(4.0, open),
