@@ -50,7 +50,8 @@ TEST_P(HomeDialogs, OpenOverTheHomeScreenAndCloseByTheirOwnButton) {
 
 INSTANTIATE_TEST_SUITE_P(Home, HomeDialogs,
                          ::testing::Values(HomeDialog{"btnSet", "SetDialog", "bg/btnClose"},
-                                           HomeDialog{"btnWinRank", "WinRankDialog", "bg/btnBack"}),
+                                           HomeDialog{"btnWinRank", "WinRankDialog", "bg/btnBack"},
+                                           HomeDialog{"top/head", "PlayerCardDialog", "bg/btnClose"}),
                          [](const auto& info) { return std::string(info.param.dialog); });
 
 }  // namespace

@@ -114,8 +114,9 @@ std::optional<std::vector<PictureJob>> PictureList::FromTables(const std::filesy
     auto gifts = Rows(configDir, "gift", error);
     auto awards = Rows(configDir, "award", error);
     auto ranks = Rows(configDir, "rank", error);
+    auto backgrounds = Rows(configDir, "bg", error);
     auto share = ReadFile(configDir / "share.json", error);
-    if (!animals || !trails || !clothesRows || !suits || !gifts || !awards || !ranks || !share)
+    if (!animals || !trails || !clothesRows || !suits || !gifts || !awards || !ranks || !backgrounds || !share)
         return std::nullopt;
 
     for (const auto& r : *animals)
@@ -175,6 +176,9 @@ std::optional<std::vector<PictureJob>> PictureList::FromTables(const std::filesy
     for (const auto& r : *ranks)
         out.Add({File("rankDuan", Int(r, "ID")), Art::Tier, Int(r, "ID"), TierShortName(Text(r, "name")),
                  ++tier});
+    // The level-background carousel shows one picture per background row, in the background award's colour.
+    for (const auto& r : *backgrounds)
+        out.Add({File("bg", Int(r, "bgId")), Art::Award, Int(r, "bgId"), "背景" + std::to_string(Int(r, "bgId")), 5});
     for (int place = 1; place <= 3; ++place)
         out.Add({File("rankNum", place), Art::Medal, place, std::to_string(place), place});
 
