@@ -17,12 +17,16 @@
 #include "engine/core/WallClock.h"
 #include "engine/core/World.h"
 #include "engine/host/DesktopHost.h"
+#include "engine/host/DesktopMakerSdk.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/RendererChoice.h"
 #include "engine/storage/FilePreferences.h"
 #include "engine/ui/tree/UiDump.h"
+#include "game/foundation/common/util/GameData.h"
 #include "game/startup/StartScene.h"
+#include "sdk/facade/Tavik.h"
+#include "sdk/manager/SdkSettings.h"
 
 namespace app {
 namespace {
@@ -108,6 +112,7 @@ bool GameApp::InstallServices() {
                  : options_.video == VideoAnswer::Close ? engine::VideoAnswer::Close
                                                         : engine::VideoAnswer::Success;
     host_ = std::make_shared<engine::DesktopHost>(host);
+    StartSdk(dataDir);
 
     if (!options_.inputFile.empty()) {
         std::string error;
@@ -121,6 +126,34 @@ bool GameApp::InstallServices() {
             engine::Input::kHookPriority - 10);
     }
     return true;
+}
+
+void GameApp::StartSdk(const std::string& dataDir) {
+    const std::string path =
+        options_.sdkSettings.empty() ? dataDir + "/sdk-settings.json" : options_.sdkSettings;
+    std::error_code ec;
+    if (options_.sdkSettings.empty() && !std::filesystem::exists(path, ec))
+        return;  // no settings: local play
+    std::string error;
+    auto settings = tavik::SdkSettings::Load(path, &error);
+    if (!settings) {
+        engine::Log::Error(error + "; the game stays local");
+        return;
+    }
+    engine::DesktopMakerSdkSettings maker;
+    maker.settingsText = settings->dump();
+    maker.dataDir = dataDir;
+    maker.privacyAgrees = options_.sdkPrivacyAgrees;
+    makerSdk_ = std::make_unique<engine::DesktopMakerSdk>(maker);
+    tavik::Tavik::InitSdk();
+    if (!tavik::Tavik::IsStarted()) {
+        engine::Log::Error("the SDK did not start; the game stays local");
+        return;
+    }
+    // The player record lives on the server only where the settings say so.
+    game::GameData::isLocal = !settings->value("useArchive", false);
+    engine::Log::Info(std::string("SDK started; player archive ") +
+                      (game::GameData::isLocal ? "local" : "on the server"));
 }
 
 void GameApp::RunFrames() {

@@ -39,7 +39,7 @@ std::string UsageText() {
            "              [--assets DIR] [--now 2026-12-26T10:00:00Z] [--tz +08:00] [--seed N]\n"
            "              [--input FILE] [--screenshot FILE.png] [--dump-ui FILE.json]\n"
            "              [--dump-scene FILE.json] [--video success|fail|close] [--log FILE]\n"
-           "              [--renderer gl|sdl|none]\n";
+           "              [--renderer gl|sdl|none] [--sdk-settings FILE] [--sdk-privacy agree|refuse]\n";
 }
 
 ParseResult ParseOptions(int argc, const char* const* argv) {
@@ -123,6 +123,18 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
              return std::string();
          }},
         {"--assets", path(o.assetsDir)},
+        {"--sdk-settings",
+         [&](const std::string& v) {
+             if (v.empty()) return std::string("--sdk-settings takes a file, not an empty text");
+             o.sdkSettings = v;
+             return std::string();
+         }},
+        {"--sdk-privacy",
+         [&](const std::string& v) {
+             if (v != "agree" && v != "refuse") return std::string("--sdk-privacy takes agree or refuse");
+             o.sdkPrivacyAgrees = v == "agree";
+             return std::string();
+         }},
         {"--input", path(o.inputFile)},
         {"--screenshot", path(o.screenshot)},
         {"--dump-ui", path(o.dumpUi)},

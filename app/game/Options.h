@@ -26,6 +26,9 @@ struct Options {
     std::string dumpScene;
     VideoAnswer video = VideoAnswer::Success;
     std::string logFile;
+    // SDK settings file (else DATA_DIR/sdk-settings.json when present) and the desktop privacy answer.
+    std::string sdkSettings;
+    bool sdkPrivacyAgrees = true;
     // The drawing back end asked for; the best one that can be made by default.
     engine::RendererKind renderer = engine::RendererKind::Best;
     bool help = false;

@@ -1,8 +1,10 @@
 #include "game/startup/Load.h"
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
 #include <map>
+#include <thread>
 
 #include "engine/assets/AssetAddress.h"
 #include "engine/assets/AssetManager.h"
@@ -22,6 +24,7 @@
 #include "game/foundation/view/ResourceManager.h"
 #include "game/foundation/view/UIManager.h"
 #include "game/player/model/UserModel.h"
+#include "game/startup/ArchiveStart.h"
 #include "game/startup/LoadingDots.h"
 #include "sdk/facade/Tavik.h"
 
@@ -36,7 +39,8 @@ constexpr const char* kHome = "Home";
 
 engine::ui::Text* ErrLabel(engine::GameObject* root) {
     for (auto* child : root->transform().children())
-        if (child->gameObject()->name() == Load::kErrMsgChild) return child->gameObject()->GetComponent<engine::ui::Text>();
+        if (child->gameObject()->name() == Load::kErrMsgChild)
+            return child->gameObject()->GetComponent<engine::ui::Text>();
     return nullptr;
 }
 
@@ -50,9 +54,11 @@ void Load::ReadFields(const engine::FieldReader& f) {
         for (const auto& entry : f.json().at("jsonArr")) {
             // The scene holds its text assets; a missing one stays a gap that the registry logs and skips.
             std::shared_ptr<engine::TextAsset> text;
-            if (entry.is_string()) text = engine::AssetManager::Load<engine::TextAsset>(entry.get<std::string>());
+            if (entry.is_string())
+                text = engine::AssetManager::Load<engine::TextAsset>(entry.get<std::string>());
             if (text)
-                jsonArr.emplace_back(ConfigTextAsset{engine::AssetAddress::NameOf(text->address()), text->text()});
+                jsonArr.emplace_back(
+                    ConfigTextAsset{engine::AssetAddress::NameOf(text->address()), text->text()});
             else
                 jsonArr.emplace_back(std::nullopt);
         }
@@ -99,7 +105,10 @@ void Load::GetConfig() {
         ConfigManager::Ins().LoadAllConfig(jsonArr);
         Log::Info(FormatText("本地配置文件数量: {0}", {std::to_string(jsonArr.size())}));
         getLogin();
-        StartSceneLoad();
+        if (archiveWait_)
+            engine::Routines::Start(this, WaitForArchive());
+        else
+            StartSceneLoad();
     } catch (const std::exception& e) {
         Log::Error(FormatText("加载本地配置异常: {0}", {e.what()}));
         setErrMsg(kConfigError);
@@ -113,8 +122,64 @@ void Load::getLogin() {
     user.userId = "1";
     user.isTest = false;
     user.version = "1.0.0";
+    if (!GameData::isLocal) {
+        RequestArchive();
+        return;
+    }
     GetUserData();
     goToSceneName = user.isNewUser ? "Game" : kHome;
+    Log::Info("登录成功");
+}
+
+void Load::RequestArchive() {
+    GameHelper::InstallPlayerHooks();
+    auto wait = std::make_shared<ArchiveWait>();
+    archiveWait_ = wait;
+    tavik::GetArchiveDataParam param;
+    param.success = [wait](const engine::Json& archive) {
+        if (wait->answered) return;
+        wait->answered = true;
+        wait->archive = archive;
+    };
+    param.fail = [wait](const tavik::ErrorInfo& err) {
+        if (wait->answered) return;
+        wait->answered = true;
+        wait->error = err.ToString();
+    };
+    tavik::Tavik::GetArchiveData(param);
+    Log::Info(FormatText("GameData.isLocal  {0}", {"False"}));
+}
+
+engine::Routine Load::WaitForArchive() {
+    using clock = std::chrono::steady_clock;
+    const auto deadline = clock::now() + std::chrono::duration<double>(ArchiveStart::kWaitSeconds);
+    auto wait = archiveWait_;
+    // Real time, not frame time: a fast headless run must not give up before the server could answer.
+    // Frames are paced meanwhile so the wait does not spend them.
+    auto answered = engine::WaitUntil([wait, deadline] {
+        if (wait->answered || clock::now() >= deadline) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return false;
+    });
+    co_await answered;
+    FinishLogin();
+    StartSceneLoad();
+}
+
+void Load::FinishLogin() {
+    auto wait = archiveWait_;
+    const bool got = wait->answered && wait->archive;
+    if (!wait->answered)
+        wait->error = "no answer in " + std::to_string(static_cast<int>(ArchiveStart::kWaitSeconds)) + " s";
+    wait->answered = true;  // a late answer is ignored
+    if (got) {
+        UserModel::Ins().InitData(ArchiveStart::Merge(*wait->archive));
+    } else {
+        Log::Error(kUserDataError + ": " + wait->error + ", 使用本地存档");
+        setErrMsg(kUserDataError);
+        UserModel::Ins().InitData(DataManager::Instance().GetAllData());
+    }
+    goToSceneName = UserModel::Ins().isNewUser ? "Game" : kHome;
     Log::Info("登录成功");
 }
 

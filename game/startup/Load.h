@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,7 +30,7 @@ namespace game {
 // Template fields: "img_rato" (path of the bar's image), "loadTxt" (path of the dotted label) and
 // "jsonArr" (addresses of the configuration text assets, e.g. "Assets/Config/level").
 class Load : public engine::Component {
-public:
+  public:
     static constexpr int kFrameRate = 60;
     // The bar gains 0.15 per second (frame seconds x 0.001 x 150).
     static constexpr float kFillPerSecond = 0.001f * 150.f;
@@ -57,16 +58,21 @@ public:
     void ReadFields(const engine::FieldReader& f) override;
     void DumpFields(engine::Json& out) const override;
 
-protected:
+  protected:
     void Awake() override;
     void Start() override;
     void Update() override;
     // Hands the local store to the player record (or, off the local store, asks the SDK for the archive).
     virtual void GetUserData();
 
-private:
+  private:
     void GetConfig();
     void getLogin();
+    // The record from the server's archive: asks for it, then waits (at most ArchiveStart::kWaitSeconds)
+    // before it chooses the first scene; a failure or no answer plays on the local record.
+    void RequestArchive();
+    engine::Routine WaitForArchive();
+    void FinishLogin();
     engine::Routine LoadScene(std::string sceneName);
     void PreloadAssetAsync();
     void setErrMsg(const std::string& msg);
@@ -79,6 +85,13 @@ private:
     int frameCount = 0;
     int charIdx = -1;
     bool sceneLoadStarted = false;
+    // The archive request: answered (once), its record or its failure.
+    struct ArchiveWait {
+        bool answered = false;
+        std::optional<engine::Json> archive;
+        std::string error;
+    };
+    std::shared_ptr<ArchiveWait> archiveWait_;
 };
 
 }  // namespace game

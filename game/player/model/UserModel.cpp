@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Json.h"
+#include "engine/core/WallClock.h"
 #include "game/foundation/common/event/EventCode.h"
 #include "game/foundation/common/event/EventMng.h"
 #include "game/foundation/common/storage/StoreJson.h"
@@ -37,6 +38,8 @@ void UserModel::SetUserData(const UserDataBatch& keyValuePairs) {
             archive[key] = json ? *json : engine::Json(nullptr);
         }
         tavik::Tavik::SetArchiveData(archive);
+        // The local record's own save stamp, against which the archive's is weighed at the next start.
+        prefixed.emplace_back("archive_save_time", engine::WallClock::Get().NowMs());
     }
     DataManager::Instance().SetData(prefixed);
 }

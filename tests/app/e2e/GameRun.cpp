@@ -48,7 +48,8 @@ int GameRun::Play(double seconds, const Json& script, const std::string& extra) 
         << " --fixed-step 0.0166667 --seconds " << seconds << " --now " << now_ << " --seed " << kSeed
         << " --data-dir " << (dir_ / "data").string() << " --input " << (dir_ / "input.json").string()
         << " --dump-ui " << (dir_ / "ui.json").string() << " --dump-scene " << (dir_ / "scene.json").string()
-        << " --log " << (dir_ / "run.log").string() << " " << extra << " >/dev/null 2>&1";
+        << " --log " << (dir_ / "run.log").string() << " " << extraArgs_ << " " << extra
+        << " >/dev/null 2>&1";
     const int status = std::system(cmd.str().c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -56,12 +57,9 @@ int GameRun::Play(double seconds, const Json& script, const std::string& extra) 
 void GameRun::WriteReturningPlayer(int level) { WritePlayer(level, Json::object()); }
 
 void GameRun::WritePlayer(int level, const Json& values, const Json& local) {
-    Json record = {{"user_isNew", false},
-                   {"user_level", level},
-                   {"user_awardLevel", level - 1},
-                   {"user_loginTime", 1798274650},
-                   {"user_signData", kSignInDone},
-                   {"ChallengeGuide", kGuideDone}};
+    Json record = {{"user_isNew", false},          {"user_level", level},
+                   {"user_awardLevel", level - 1}, {"user_loginTime", 1798274650},
+                   {"user_signData", kSignInDone}, {"ChallengeGuide", kGuideDone}};
     for (const auto& [key, value] : values.items())
         record["user_" + key] = value.is_object() || value.is_array() ? Json(value.dump()) : value;
     for (const auto& [key, value] : local.items()) record[key] = value;

@@ -32,13 +32,15 @@ class GameRun {
     void SetNow(const std::string& now) { now_ = now; }
     // Environment assignments ("NAME=value ...") the next runs start with.
     void SetEnvironment(const std::string& assignments) { environment_ = assignments; }
+    // Options every next run adds (such as "--sdk-settings FILE").
+    void SetExtraArgs(const std::string& args) { extraArgs_ = args; }
 
     // A returning player at `level` (the home screen comes first), past the seven sign-in days and the
     // challenge guide, so that neither opens by itself over the home screen.
     void WriteReturningPlayer(int level);
-    // The same player with further stored values (keys without the "user_" prefix; records, lists and maps are
-    // stored as their JSON text, as the game stores them: {"signData", {{"day", 1}, {"receive", 0}}} brings the
-    // sign-in back) and local-store entries ({"ChallengeGuide", 1} brings the guide back).
+    // The same player with further stored values (keys without the "user_" prefix; records, lists and maps
+    // are stored as their JSON text, as the game stores them: {"signData", {{"day", 1}, {"receive", 0}}}
+    // brings the sign-in back) and local-store entries ({"ChallengeGuide", 1} brings the guide back).
     void WritePlayer(int level, const Json& values, const Json& local = Json::object());
     // Keeps a copy of the data directory, and puts it back.
     void SaveData();
@@ -67,6 +69,7 @@ class GameRun {
     std::filesystem::path dir_;
     std::string now_ = kFirstDay;
     std::string environment_;
+    std::string extraArgs_;
 };
 
 }  // namespace e2e

@@ -326,6 +326,11 @@ std::string FakeGameServer::UserFor(const std::string& code) const {
     return state_->users[code]["user_id"].get<std::string>();
 }
 
+void FakeGameServer::AddUser(const std::string& code, const std::string& userId) {
+    std::lock_guard lock(state_->mutex);
+    state_->users[code] = {{"user_id", userId}, {"logins", 0}};
+}
+
 void FakeGameServer::SetBoard(const std::string& type, const std::string& period, const engine::Json& rows) {
     std::lock_guard lock(state_->mutex);
     state_->boards[type + "|" + period] = rows;

@@ -56,6 +56,8 @@ class FakeGameServer {
     engine::Json archive(const std::string& userId) const;
     // The user id a login code (or device id) gets.
     std::string UserFor(const std::string& code) const;
+    // Registers the user a login code signs in as.
+    void AddUser(const std::string& code, const std::string& userId);
     void SetBoard(const std::string& type, const std::string& period, const engine::Json& rows);
     engine::Json board(const std::string& type, const std::string& period) const;
     // The configuration host's text for a GET of "gm_conf/...", with its entity tag.
