@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "TestWorld.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/assets/AssetManager.h"
 #include "engine/core/FieldReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -131,6 +136,69 @@ TEST_F(SkeletonAnimationTest, UnknownSkinOrAnimationIsRefused) {
     EXPECT_EQ(skel->GetCurrent(0)->animation(), "idle");
     EXPECT_TRUE(logs.Contains(LogLevel::Warning, "SkeletonAnimation on \"tip\": no skin \"9\""));
     EXPECT_TRUE(logs.Contains(LogLevel::Warning, "SkeletonAnimation on \"tip\": no animation \"fly\""));
+}
+
+}  // namespace
+
+namespace {
+
+// Skeleton data in a file of its own, as a figure shared by many layouts has it.
+class SkeletonDataTest : public WorldTest {
+  protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        root = std::filesystem::temp_directory_path() / ("vandra_skeleton_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(root / "Assets/Res");
+        std::ofstream(root / "Assets/Res/goose.json") << R"({"skins": ["default"],
+            "animations": [{"name": "dance", "length": 0.6, "swing": 8, "bounce": 20}, {"name": "rest", "length": 1}],
+            "slots": [{"name": "body", "attachment": "body", "position": [0, 100], "size": [200, 150],
+                       "color": "#FF0000", "block": true},
+                      {"name": "105", "attachment": "105", "position": [60, 300], "size": [80, 80]}]})";
+        std::ofstream(root / "Assets/Res/broken.json") << "[1, 2";
+        AssetManager::SetRoot(root);
+        log.emplace();
+    }
+    void TearDown() override {
+        log.reset();
+        AssetManager::SetRoot(AssetManager::DefaultRoot());
+        std::filesystem::remove_all(root);
+        WorldTest::TearDown();
+    }
+    SkeletonAnimation* Read(const std::string& fields) {
+        auto* skel = GameObject::Create("figure")->AddComponent<SkeletonAnimation>();
+        const Json json = Json::parse(fields);
+        skel->ReadFields(FieldReader(json, nullptr));
+        return skel;
+    }
+    std::filesystem::path root;
+    std::optional<LogCapture> log;
+};
+
+TEST_F(SkeletonDataTest, SlotsAnimationsAndMotionComeFromTheDataFileAndTheTemplateAddsToThem) {
+    auto* skel = Read(R"({"skeletonData": "Assets/Res/goose.json", "slots": [{"name": "glow"}]})");
+    ASSERT_EQ(skel->slots().size(), 3u);
+    const SkeletonSlot* body = skel->FindSlot("body");
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->position, Vec2(0.f, 100.f));
+    EXPECT_EQ(body->size, Vec2(200.f, 150.f));
+    EXPECT_EQ(body->color, Vec4(1.f, 0.f, 0.f, 1.f));
+    EXPECT_TRUE(body->block);
+    EXPECT_FALSE(skel->FindSlot("105")->block);
+    EXPECT_FLOAT_EQ(skel->AnimationLength("dance"), 0.6f);
+    EXPECT_FLOAT_EQ(skel->Motion("dance").swing, 8.f);
+    EXPECT_FLOAT_EQ(skel->Motion("dance").bounce, 20.f);
+    EXPECT_FLOAT_EQ(skel->Motion("rest").swing, 0.f);
+    EXPECT_EQ(skel->skin(), "default");
+    EXPECT_EQ(log->Count(LogLevel::Error), 0);
+}
+
+TEST_F(SkeletonDataTest, AMissingOrMalformedDataFileIsLoggedAndLeavesTheTemplatesOwn) {
+    for (const char* address : {"Assets/Res/none.json", "Assets/Res/broken.json"}) {
+        log->Clear();
+        auto* skel = Read(std::string(R"({"skeletonData": ")") + address + R"(", "slots": [{"name": "glow"}]})");
+        EXPECT_EQ(skel->slots().size(), 1u) << address;
+        EXPECT_GE(log->Count(LogLevel::Error), 1) << address;
+    }
 }
 
 }  // namespace
