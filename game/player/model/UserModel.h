@@ -218,17 +218,17 @@ public:
     // 0 not done, 1 done, 2 award taken.
     int32_t GetDayTaskState(int32_t taskId) const;
     void SetDayTaskState(int32_t taskId, int32_t state);
-    // Takes a done task's award and feathers.
-    void receiveDayTask(int32_t taskId);
+    // Takes a done task's award and feathers; false (nothing granted) unless the task is done and untaken.
+    bool receiveDayTask(int32_t taskId);
     // 0 not enough feathers, 1 ready, 2 taken.
     int32_t GetDayTaskGiftState() const;
-    // Takes the ready gift box, given as its award's type, param and num.
-    void ReceiveDayTaskGift(int32_t type, int32_t param, int32_t num);
+    // Takes the ready gift box, given as its award's type, param and num; false unless it is ready.
+    bool ReceiveDayTaskGift(int32_t type, int32_t param, int32_t num);
     // The same for any award record with type, param and num members (the shown AwardData).
     template <class Award>
         requires requires(const Award& a) { a.type; a.param; a.num; }
-    void ReceiveDayTaskGift(const Award& data) {
-        ReceiveDayTaskGift(data.type, data.param, data.num);
+    bool ReceiveDayTaskGift(const Award& data) {
+        return ReceiveDayTaskGift(data.type, data.param, data.num);
     }
     bool HasDayTaskRed() const;
     // Counts a won main-mode level (also a skipped one) for the tasks and saves.

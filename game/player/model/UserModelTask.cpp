@@ -55,8 +55,8 @@ int32_t UserModel::GetDayTaskState(int32_t taskId) const {
 
 void UserModel::SetDayTaskState(int32_t taskId, int32_t state) { _dayTaskData.taskStates[taskId] = state; }
 
-void UserModel::receiveDayTask(int32_t taskId) {
-    if (GetDayTaskState(taskId) != 1) return;
+bool UserModel::receiveDayTask(int32_t taskId) {
+    if (GetDayTaskState(taskId) != 1) return false;
     SetDayTaskState(taskId, 2);
     auto row = ConfigManager::Ins().GetTaskById(taskId);
     if (row) {
@@ -69,6 +69,7 @@ void UserModel::receiveDayTask(int32_t taskId) {
         saveDayTask();
     }
     EventMng::dispatchEvent(EventCode::UpdateRedDot, RedDotType::dayTask);
+    return true;
 }
 
 int32_t UserModel::GetTasksFeatherNum(const std::vector<int32_t>& taskIds) {
@@ -85,9 +86,9 @@ int32_t UserModel::GetDayTaskGiftState() const {
     return _dayTaskData.feather >= GetTasksFeatherNum(_dayTaskData.taskIds) ? 1 : 0;
 }
 
-void UserModel::ReceiveDayTaskGift(int32_t type, int32_t param, int32_t num) {
+bool UserModel::ReceiveDayTaskGift(int32_t type, int32_t param, int32_t num) {
     // Once, and only when ready: a second take would grant again.
-    if (GetDayTaskGiftState() != 1) return;
+    if (GetDayTaskGiftState() != 1) return false;
     _dayTaskData.giftBox = 2;
     AddTypeAward(type, param, num);
     UserDataBatch batch;
@@ -102,7 +103,10 @@ void UserModel::ReceiveDayTaskGift(int32_t type, int32_t param, int32_t num) {
     }
     batch.Set("dayTaskData", _dayTaskData);
     SetUserData(batch);
+    // The coin counters on screen follow the coins.
+    if (static_cast<AwardType>(type) == AwardType::gold) EventMng::dispatchEvent(EventCode::UpdateGold);
     EventMng::dispatchEvent(EventCode::UpdateRedDot, RedDotType::dayTask);
+    return true;
 }
 
 bool UserModel::HasDayTaskRed() const {
@@ -137,7 +141,8 @@ void UserModel::updateSaveTaskPro() {
 
 void UserModel::CountLevelWinTasks() {
     AddDayTaskNum(DayTaskType::passLevel, 1, false);
-    if (!_useTrailing.empty() && _useTrailing.front() != 3001) AddDayTaskNum(DayTaskType::trailingPassLevel, 1, false);
+    if (!_useTrailing.empty() && _useTrailing.front() != 3001)
+        AddDayTaskNum(DayTaskType::trailingPassLevel, 1, false);
     if (std::any_of(_useAnimal.begin(), _useAnimal.end(), [](int32_t id) { return id != 2001; }))
         AddDayTaskNum(DayTaskType::skinPassLevel, 1, false);
 }

@@ -202,7 +202,7 @@ TEST_F(DayTaskTest, TheGiftBoxOpensWithEnoughFeathersAndPaysOnce) {
     um().ReceiveDayTaskGift(Gift{static_cast<int32_t>(game::AwardType::gold), 1, 40});
     um().ReceiveDayTaskGift(Gift{static_cast<int32_t>(game::AwardType::gold), 1, 40});
     EXPECT_EQ(prefs->saveCount() - before, 1);
-    EXPECT_EQ(gold.count(), 0);
+    EXPECT_EQ(gold.count(), 1);  // the coin counters on screen hear of the coins
     EXPECT_EQ(um().GetDayTaskGiftState(), 2);
     Restart();
     EXPECT_EQ(um().coin(), 40);
