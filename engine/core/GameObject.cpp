@@ -33,16 +33,25 @@ GameObject* GameObject::Find(const std::string& path) {
     return nullptr;
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parentObject())
-        if (!o->activeSelf_) return false;
-    return true;
+void GameObject::RefreshActiveTree() {
+    std::vector<GameObject*> stack{this};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        const GameObject* p = o->parentObject();
+        const bool now = o->activeSelf_ && (!p || p->activeInHierarchy_);
+        // The subtree's state follows from this one's; unchanged here means unchanged below.
+        if (now == o->activeInHierarchy_ && o != this) continue;
+        o->activeInHierarchy_ = now;
+        for (Transform* c : o->transform_.children()) stack.push_back(c->gameObject());
+    }
 }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active || destroyed_) return;
     bool before = activeInHierarchy();
     activeSelf_ = active;
+    RefreshActiveTree();
     bool after = activeInHierarchy();
     if (before != after) World::Get().OnHierarchyActiveChanged(this, after);
 }

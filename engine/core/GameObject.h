@@ -14,7 +14,7 @@ class Component;
 // A scene object: name, layer, tag, active flag, transform and components. Owned by the World;
 // code keeps Ref<GameObject> (or plain pointers within one frame).
 class GameObject : public std::enable_shared_from_this<GameObject> {
-public:
+  public:
     // Creates an object at the root of the active scene, or under parent (keeping local placement).
     static GameObject* Create(const std::string& name = "GameObject", GameObject* parent = nullptr);
     // First active object on this path from the roots ("Canvas/ui/view").
@@ -35,7 +35,7 @@ public:
     bool CompareTag(const std::string& t) const { return tag_ == t; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
     Transform& transform() { return transform_; }
@@ -92,11 +92,13 @@ public:
     }
     const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
 
-private:
+  private:
     friend class World;
     friend class Component;
     friend class Transform;
     void Attach(std::shared_ptr<Component> c);
+    // Recomputes the cached hierarchy state of this object and, where it changed, of its subtree.
+    void RefreshActiveTree();
     static bool IsGone(const Component* c);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) {
@@ -111,6 +113,7 @@ private:
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;  // kept up to date on every SetActive and reparenting
     bool destroyed_ = false;
     bool destroyRequested_ = false;
     bool kept_ = false;

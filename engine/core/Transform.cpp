@@ -16,7 +16,43 @@ float Normalize360(float deg) {
     if (d >= 359.9995f) d = 0.f;
     return d;
 }
+// Never freed: transforms may outlive other statics at exit.
+std::vector<Transform*>& MovedList() {
+    static auto* list = new std::vector<Transform*>();
+    return *list;
+}
 }  // namespace
+
+Transform::~Transform() {
+    if (movedIndex_ < 0) return;
+    auto& list = MovedList();
+    Transform* last = list.back();
+    list[static_cast<size_t>(movedIndex_)] = last;
+    last->movedIndex_ = movedIndex_;
+    list.pop_back();
+}
+
+const std::vector<Transform*>& Transform::Moved() { return MovedList(); }
+
+void Transform::ClearMoved() {
+    auto& list = MovedList();
+    for (Transform* t : list) t->movedIndex_ = -1;
+    list.clear();
+}
+
+void Transform::MarkMovedTree() {
+    // A listed transform has its subtree listed already, so the walk stops there.
+    auto& list = MovedList();
+    std::vector<Transform*> stack{this};
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        if (t->movedIndex_ >= 0) continue;
+        t->movedIndex_ = static_cast<int>(list.size());
+        list.push_back(t);
+        for (Transform* c : t->children_) stack.push_back(c);
+    }
+}
 
 Quat QuatFromEuler(const Vec3& e) {
     Quat qy = glm::angleAxis(glm::radians(e.y), Vec3(0, 1, 0));
@@ -57,12 +93,14 @@ Vec3 Transform::position() const {
 
 void Transform::setPosition(const Vec3& p) {
     localPosition_ = parent_ ? Vec3(parent_->worldToLocalMatrix() * Vec4(p, 1.f)) : p;
+    MarkMoved();
 }
 
 Quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
 void Transform::setRotation(const Quat& q) {
     localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+    MarkMoved();
 }
 
 Vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
@@ -94,6 +132,7 @@ void Transform::DetachFromParent() {
     auto& ch = parent_->children_;
     ch.erase(std::remove(ch.begin(), ch.end(), this), ch.end());
     parent_ = nullptr;
+    MarkMoved();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -107,6 +146,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     DetachFromParent();
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    MarkMoved();
+    owner_->RefreshActiveTree();
     if (worldPositionStays) {
         setPosition(pos);
         setRotation(rot);

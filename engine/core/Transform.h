@@ -21,20 +21,35 @@ Vec3 EulerFromQuat(const Quat& q);
 
 // Placement of an object in its parent and in the world. Owned by its GameObject.
 class Transform {
-public:
+  public:
     explicit Transform(GameObject* owner) : owner_(owner) {}
+    ~Transform();
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
 
     GameObject* gameObject() const { return owner_; }
 
     // Local placement.
     const Vec3& localPosition() const { return localPosition_; }
-    void setLocalPosition(const Vec3& p) { localPosition_ = p; }
+    void setLocalPosition(const Vec3& p) {
+        localPosition_ = p;
+        MarkMoved();
+    }
     const Quat& localRotation() const { return localRotation_; }
-    void setLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
+    void setLocalRotation(const Quat& q) {
+        localRotation_ = glm::normalize(q);
+        MarkMoved();
+    }
     Vec3 localEulerAngles() const { return EulerFromQuat(localRotation_); }
-    void setLocalEulerAngles(const Vec3& e) { localRotation_ = QuatFromEuler(e); }
+    void setLocalEulerAngles(const Vec3& e) {
+        localRotation_ = QuatFromEuler(e);
+        MarkMoved();
+    }
     const Vec3& localScale() const { return localScale_; }
-    void setLocalScale(const Vec3& s) { localScale_ = s; }
+    void setLocalScale(const Vec3& s) {
+        localScale_ = s;
+        MarkMoved();
+    }
 
     // World placement.
     Vec3 position() const;
@@ -55,7 +70,10 @@ public:
     Vec3 up() const { return rotation() * Vec3(0, 1, 0); }
     void Translate(const Vec3& worldDelta) { setPosition(position() + worldDelta); }
     // Adds local Euler degrees about the object's own axes.
-    void Rotate(const Vec3& eulerDegrees) { localRotation_ = glm::normalize(localRotation_ * QuatFromEuler(eulerDegrees)); }
+    void Rotate(const Vec3& eulerDegrees) {
+        localRotation_ = glm::normalize(localRotation_ * QuatFromEuler(eulerDegrees));
+        MarkMoved();
+    }
     void LookAt(const Vec3& worldTarget, const Vec3& worldUp = Vec3(0, 1, 0));
 
     // Hierarchy.
@@ -74,10 +92,20 @@ public:
     Transform* root();
     bool IsChildOf(const Transform* other) const;
 
-private:
+    // Transforms whose world placement may have changed since the last ClearMoved, each listed once; a
+    // listed transform's whole subtree is listed too. Spatial indexes read it instead of scanning
+    // everything.
+    static const std::vector<Transform*>& Moved();
+    static void ClearMoved();
+    void MarkMoved() {
+        if (movedIndex_ < 0) MarkMovedTree();
+    }
+
+  private:
     friend class GameObject;
     friend class World;
     void DetachFromParent();
+    void MarkMovedTree();
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
@@ -85,6 +113,7 @@ private:
     Vec3 localPosition_{0.f};
     Quat localRotation_{1.f, 0.f, 0.f, 0.f};
     Vec3 localScale_{1.f};
+    int movedIndex_ = -1;
 };
 
 }  // namespace engine

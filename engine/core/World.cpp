@@ -37,6 +37,8 @@ GameObject* World::Create(const std::string& name, GameObject* parent) {
     if (parent) {
         raw->transform_.parent_ = &parent->transform_;
         parent->transform_.children_.push_back(&raw->transform_);
+        raw->activeInHierarchy_ = parent->activeInHierarchy_;
+        raw->transform_.MarkMoved();
     } else {
         roots_.push_back(raw);
     }
@@ -45,7 +47,7 @@ GameObject* World::Create(const std::string& name, GameObject* parent) {
 
 void World::OnAttached(Component* c) {
     c->order_ = nextOrder_++;
-    order_.push_back(c->weak_from_this());
+    order_.push_back(c);
     if (deferDepth_ > 0) {
         pendingAwake_.push_back(c);
         return;
@@ -133,10 +135,11 @@ void World::OnParentChanged(GameObject* obj, Transform* oldParent) {
 }
 
 void World::UpdateComponents() {
-    std::vector<std::weak_ptr<Component>> snapshot = order_;
-    for (auto& w : snapshot) {
-        auto c = w.lock();
-        if (!c || c->destroyed_ || !c->enabled_ || !c->awoken_ || !c->owner_->activeInHierarchy()) continue;
+    // Components added during the loop are appended and wait for the next frame.
+    const size_t n = order_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = order_[i];
+        if (c->destroyed_ || !c->enabled_ || !c->awoken_ || !c->owner_->activeInHierarchy()) continue;
         if (!c->started_) {
             c->started_ = true;
             c->Start();
@@ -147,10 +150,10 @@ void World::UpdateComponents() {
 }
 
 void World::LateUpdateComponents() {
-    std::vector<std::weak_ptr<Component>> snapshot = order_;
-    for (auto& w : snapshot) {
-        auto c = w.lock();
-        if (!c || c->destroyed_ || !c->enabled_ || !c->started_ || !c->owner_->activeInHierarchy()) continue;
+    const size_t n = order_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = order_[i];
+        if (c->destroyed_ || !c->enabled_ || !c->started_ || !c->owner_->activeInHierarchy()) continue;
         c->LateUpdate();
     }
 }
@@ -226,15 +229,17 @@ void World::DestroyNow(GameObject* obj) {
         auto& ch = p->children_;
         ch.erase(std::remove(ch.begin(), ch.end(), &obj->transform_), ch.end());
         obj->transform_.parent_ = nullptr;
+        obj->RefreshActiveTree();
     } else {
         roots_.erase(std::remove(roots_.begin(), roots_.end(), obj), roots_.end());
     }
 }
 
 void World::EndFrame() {
+    order_.erase(
+        std::remove_if(order_.begin(), order_.end(), [](const Component* c) { return c->destroyed_; }),
+        order_.end());
     graveyard_.clear();
-    order_.erase(std::remove_if(order_.begin(), order_.end(), [](auto& w) { return w.expired(); }),
-                 order_.end());
 }
 
 void World::Keep(GameObject* obj) {

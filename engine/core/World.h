@@ -14,7 +14,7 @@ namespace engine {
 // Every live object and component, the roots of the active scene and of the kept set, the creation order
 // that updates follow, and the end-of-frame destroy queue.
 class World {
-public:
+  public:
     static World& Get();
     // Destroys everything and forgets all listeners (tests).
     static void Reset();
@@ -68,7 +68,7 @@ public:
     void OnParentChanged(GameObject* obj, Transform* oldParent);
     void OnComponentEnabledChanged(Component* c);
 
-private:
+  private:
     World() = default;
     void WakeAndEnable(Component* c);
     void Disable(Component* c);
@@ -76,7 +76,9 @@ private:
 
     std::unordered_map<uint64_t, std::shared_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
-    std::vector<std::weak_ptr<Component>> order_;
+    // Creation order. Entries stay valid for the whole frame: a destroyed component is kept in the graveyard
+    // until EndFrame, which drops it from here first.
+    std::vector<Component*> order_;
     std::vector<std::weak_ptr<GameObject>> destroyQueue_;
     std::vector<std::weak_ptr<Component>> componentDestroyQueue_;
     std::vector<std::shared_ptr<void>> graveyard_;

@@ -14,6 +14,7 @@ VANDRA_REGISTER_COMPONENT(BoxCollider, "BoxCollider")
 void BoxCollider::ReadFields(const FieldReader& f) {
     center = f.GetVec3("center", center);
     size = f.GetVec3("size", size);
+    ShapeChanged();
 }
 
 void BoxCollider::ObjectSphere(const Vec3& ownScale, Vec3& c, float& radius) const {

@@ -1,15 +1,27 @@
 #include "engine/physics/Collider.h"
 
+#include "engine/physics/BroadPhase.h"
 #include "engine/physics/ColliderList.h"
 #include "engine/physics/PoseCache.h"
 
 namespace engine {
 
-Collider::~Collider() { ColliderList::Remove(this); }
+Collider::~Collider() {
+    BroadPhase::Get().Remove(this);
+    ColliderList::Remove(this);
+}
 
-void Collider::Awake() { ColliderList::Add(this); }
+void Collider::Awake() {
+    ColliderList::Add(this);
+    BroadPhase::Get().Add(this);
+}
 
-void Collider::OnDestroy() { ColliderList::Remove(this); }
+void Collider::OnDestroy() {
+    BroadPhase::Get().Remove(this);
+    ColliderList::Remove(this);
+}
+
+void Collider::ShapeChanged() { BroadPhase::Get().ShapeChanged(this); }
 
 Bounds Collider::bounds() const {
     if (!gameObject()) return Bounds();

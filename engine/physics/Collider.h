@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/physics/Bounds.h"
 #include "engine/physics/Ray.h"
@@ -7,9 +9,11 @@
 namespace engine {
 
 // A shape that rays can hit, placed by its object's world transform (position, rotation, lossy scale) and
-// on its object's layer. Only enabled colliders on active objects are hit.
+// on its object's layer. Only enabled colliders on active objects are hit. The shape's fields are read
+// when it is first queried and whenever its object or a parent moves; code that changes them later calls
+// ShapeChanged.
 class Collider : public Component {
-public:
+  public:
     ~Collider() override;
 
     // World-space box around the shape, as the transforms stand now.
@@ -26,14 +30,21 @@ public:
 
     // Position in the physics list (-1: not listed).
     int physicsIndex() const { return physicsIndex_; }
+    void ShapeChanged();
 
-protected:
+  protected:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     friend class ColliderList;
+    friend class BroadPhase;
+    enum class GridState : uint8_t { None, Cells, Everywhere };
     int physicsIndex_ = -1;
+    GridState gridState_ = GridState::None;
+    bool pending_ = false;
+    uint32_t queryStamp_ = 0;
+    int32_t gridX0_ = 0, gridZ0_ = 0, gridX1_ = -1, gridZ1_ = -1;
 };
 
 }  // namespace engine

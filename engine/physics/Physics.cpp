@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/BroadPhase.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderList.h"
 #include "engine/physics/PoseCache.h"
@@ -11,6 +12,8 @@
 namespace engine {
 
 namespace {
+
+bool useGrid = true;
 
 bool Before(const RaycastHit& a, const RaycastHit& b) {
     if (a.distance != b.distance) return a.distance < b.distance;
@@ -22,7 +25,11 @@ void Cast(const Ray& ray, float maxDistance, int32_t mask, OnHit&& onHit) {
     if (ray.direction == Vec3(0.f) || !(maxDistance >= 0.f)) return;
     static PoseCache cache;
     cache.Clear();
-    for (Collider* c : ColliderList::all()) {
+    static std::vector<Collider*> near;
+    const bool walked = useGrid && BroadPhase::Get().Query(ray, maxDistance, near);
+    // Hit callbacks never cast rays, so the candidate list is not reused while it is read.
+    const std::vector<Collider*>& candidates = walked ? near : ColliderList::all();
+    for (Collider* c : candidates) {
         if (!c->enabled() || c->destroyed()) continue;
         GameObject* go = c->gameObject();
         if (!go->activeSelf() || !LayerMask::Contains(mask, go->layer())) continue;
@@ -52,6 +59,9 @@ void Cast(const Ray& ray, float maxDistance, int32_t mask, OnHit&& onHit) {
 }
 
 }  // namespace
+
+void Physics::UseBroadPhase(bool on) { useGrid = on; }
+bool Physics::broadPhase() { return useGrid; }
 
 std::optional<RaycastHit> Physics::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
                                            int32_t layerMask) {

@@ -13,6 +13,7 @@ VANDRA_REGISTER_COMPONENT(SphereCollider, "SphereCollider")
 void SphereCollider::ReadFields(const FieldReader& f) {
     center = f.GetVec3("center", center);
     radius = f.Get<float>("radius", radius);
+    ShapeChanged();
 }
 
 void SphereCollider::ObjectSphere(const Vec3& ownScale, Vec3& c, float& r) const {
