@@ -1,11 +1,12 @@
 #pragma once
-#include "sdk/ads/AdCallbacks.h"
+#include "sdk/core/Callbacks.h"
+#include "sdk/core/ErrorInfo.h"
 
 namespace tavik {
 
 // The callbacks a listener proxy hands a unit on the main thread.
 class AdListener {
-public:
+  public:
     virtual ~AdListener() = default;
     virtual void OnAdRevenuePaid(double) {}
     virtual void OnClick() {}

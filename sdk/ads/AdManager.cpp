@@ -6,6 +6,8 @@
 
 #include "engine/core/Log.h"
 #include "sdk/analytics/ReportUtil.h"
+#include "sdk/core/Logger.h"
+#include "sdk/core/TimeUtil.h"
 
 namespace tavik::Kivora {
 namespace {
@@ -27,9 +29,10 @@ AdManager::Env DefaultEnv() {
     AdManager::Env e;
     e.screenSize = [] { return std::pair{750, 1334}; };
     e.isTestAccount = [] { return false; };
-    e.now = [] { return int64_t{0}; };
-    e.logError = [](const std::string& t) { engine::Log::Error("[Tavik SDK]" + t); };
-    e.logWarn = [](const std::string& t) { engine::Log::Warning("[Tavik SDK]" + t); };
+    e.now = [] { return TimeUtil::GetTime(); };
+    e.logError = [](const std::string& t) { Logger::Error(t); };
+    e.logWarn = [](const std::string& t) { Logger::Warn(t); };
+    e.logAll = [](const std::string& t) { Logger::Log(t); };
     return e;
 }
 
@@ -137,7 +140,8 @@ void AdManager::InitBannerAd(const std::optional<BannerAdInitParam>& param) {
 }
 
 void AdManager::ShowBannerAd(const std::optional<BannerAdShowParam>& param) {
-    std::optional<std::string> id = param && !param->adUnitId.empty() ? std::optional(param->adUnitId) : DefaultBannerId;
+    std::optional<std::string> id =
+        param && !param->adUnitId.empty() ? std::optional(param->adUnitId) : DefaultBannerId;
     bool top = param ? param->top : false;
     if (!id) return;
     auto unit = banner(*id);
@@ -156,17 +160,21 @@ void AdManager::ShowBannerAd(const std::optional<BannerAdShowParam>& param) {
 }
 
 void AdManager::HideBannerAd(const std::optional<BannerAdHideParam>& param) {
-    std::optional<std::string> id = param && !param->adUnitId.empty() ? std::optional(param->adUnitId) : DefaultBannerId;
+    std::optional<std::string> id =
+        param && !param->adUnitId.empty() ? std::optional(param->adUnitId) : DefaultBannerId;
     if (!id) return;
     if (auto unit = banner(*id)) unit->Hide();
 }
 
-void AdManager::InitVideo(VideoTables& t, bool rewarded, const std::string& adUnitId, std::shared_ptr<VideoAd> unit) {
+void AdManager::InitVideo(VideoTables& t, bool rewarded, const std::string& adUnitId,
+                          std::shared_ptr<VideoAd> unit) {
     const char* what = rewarded ? "激励" : "插屏";
     unit->OnAdRevenuePaid([this, rewarded](double r) {
         Log(env.logAll, std::string(rewarded ? "激励广告收益= " : "插屏收益= ") + std::to_string(r));
     });
-    unit->OnError([this, what](const ErrorInfo& e) { Log(env.logError, std::string(what) + "错误信息：" + e.ToString()); });
+    unit->OnError([this, what](const ErrorInfo& e) {
+        Log(env.logError, std::string(what) + "错误信息：" + e.ToString());
+    });
     std::weak_ptr<VideoAd> weak = unit;
     unit->OnClose([&t, rewarded, adUnitId, weak](bool earned) {
         auto it = t.close.find(adUnitId);
@@ -233,7 +241,9 @@ void AdManager::Interrupt(VideoTables& t, const std::optional<std::string>& id,
     answer(ErrorInfo{-1, "广告加载已中断"});
 }
 
-void AdManager::InterruptInterstitialAd(const std::optional<std::string>& id) { Interrupt(_is, id, DefaultInterstitialId); }
+void AdManager::InterruptInterstitialAd(const std::optional<std::string>& id) {
+    Interrupt(_is, id, DefaultInterstitialId);
+}
 
 void AdManager::InterruptRewardedVideoAd(const std::optional<std::string>& id) {
     Interrupt(_rv, id, DefaultRewardedVideoAdId);
@@ -306,10 +316,12 @@ void AdManager::StartShow(VideoTables& t, const std::shared_ptr<Show>& show, boo
 
 void AdManager::ShowInterstitialAd(const InterstitialAdShowParam& param) {
     if (!param.positionTag) throw ErrorInfo{-1, "请填写positionTag参数"};
-    std::optional<std::string> id = !param.adUnitId.empty() ? std::optional(param.adUnitId) : DefaultInterstitialId;
+    std::optional<std::string> id =
+        !param.adUnitId.empty() ? std::optional(param.adUnitId) : DefaultInterstitialId;
     auto unit = id ? _is.units.find(*id) : _is.units.end();
     if (unit == _is.units.end()) {
-        Answer(param.fail, param.complete, ErrorInfo{-1, "当前广告位id未初始化, adUnitId= " + id.value_or("")});
+        Answer(param.fail, param.complete,
+               ErrorInfo{-1, "当前广告位id未初始化, adUnitId= " + id.value_or("")});
         return;
     }
     if (Status(_is, id, std::nullopt) != 0) {
@@ -340,7 +352,8 @@ void AdManager::ShowRewardedVideoAd(const RewardedAdShowParam& param) {
         !param.adUnitId.empty() ? std::optional(param.adUnitId) : DefaultRewardedVideoAdId;
     auto unit = id ? _rv.units.find(*id) : _rv.units.end();
     if (unit == _rv.units.end()) {
-        Answer(param.fail, param.complete, ErrorInfo{-1, "当前广告位id未初始化, adUnitId= " + id.value_or("")});
+        Answer(param.fail, param.complete,
+               ErrorInfo{-1, "当前广告位id未初始化, adUnitId= " + id.value_or("")});
         return;
     }
     if (env.isTestAccount && env.isTestAccount()) {

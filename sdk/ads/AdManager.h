@@ -16,7 +16,7 @@ namespace tavik::Kivora {
 // success or fail, then complete. One show per unit at a time; the load has a time-out; a show that is
 // interrupted while loading is answered with fail -1 and complete.
 class AdManager {
-public:
+  public:
     // What the manager needs of the rest of the SDK; the start-up fills it.
     struct Env {
         std::function<std::shared_ptr<BannerAd>(const BannerAdParam&)> createBanner;
@@ -58,7 +58,7 @@ public:
     const std::vector<std::string>& bannerTopList() const { return _bannerTopList; }
     std::shared_ptr<BannerAd> banner(const std::string& id) const;
 
-private:
+  private:
     // The tables of one video kind.
     struct VideoTables {
         std::map<std::string, std::shared_ptr<VideoAd>> units;
@@ -72,7 +72,8 @@ private:
 
     int Status(const VideoTables& t, const std::optional<std::string>& id,
                const std::optional<std::string>& fallback) const;
-    void Interrupt(VideoTables& t, const std::optional<std::string>& id, const std::optional<std::string>& fallback);
+    void Interrupt(VideoTables& t, const std::optional<std::string>& id,
+                   const std::optional<std::string>& fallback);
     void StartShow(VideoTables& t, const std::shared_ptr<Show>& show, bool reportStart);
     void InitVideo(VideoTables& t, bool rewarded, const std::string& adUnitId, std::shared_ptr<VideoAd> unit);
     std::string ConfiguredFirst(const std::string& kind, const std::string& given) const;

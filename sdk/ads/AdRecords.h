@@ -3,8 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "sdk/ads/AdCallbacks.h"
 #include "sdk/ads/AdObject.h"
+#include "sdk/core/Callbacks.h"
+#include "sdk/core/ErrorInfo.h"
 
 namespace tavik {
 
@@ -23,7 +24,7 @@ struct AdInfo {
 
 // A banner's placement. Once bound to a live ad, a new top moves it at once.
 class AdStyle {
-public:
+  public:
     int top() const { return _top; }
     void set_top(int value);
     int left = 0;
@@ -31,7 +32,7 @@ public:
     int height = 0;
     std::shared_ptr<AdObject> AD;
 
-private:
+  private:
     int _top = 0;
 };
 

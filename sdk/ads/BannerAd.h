@@ -5,7 +5,7 @@ namespace tavik {
 
 // A banner: shown once its load succeeds, hidden on request; its style moves it.
 class BannerAd : public BaseAd {
-public:
+  public:
     BannerAd(std::shared_ptr<AdObject> ad, std::shared_ptr<AdStyle> style);
 
     std::shared_ptr<AdStyle> Style;
@@ -16,11 +16,11 @@ public:
     void Hide();
     bool showFlag() const { return _showFlag; }
 
-protected:
+  protected:
     void HandleLoadSuccess() override;
     void HandleResize(int width, int height) override;
 
-private:
+  private:
     ListenerList<const AdSize&> _resizeList;
     bool _showFlag = false;
 };

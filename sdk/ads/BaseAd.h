@@ -9,7 +9,7 @@ namespace tavik {
 
 // One ad object of the platform's SDK. Its listener() is what the unit's proxy calls on the main thread.
 class BaseAd {
-public:
+  public:
     explicit BaseAd(std::shared_ptr<AdObject> ad) : AD(std::move(ad)), forwarder_(*this) {}
     virtual ~BaseAd() = default;
     BaseAd(const BaseAd&) = delete;
@@ -29,7 +29,7 @@ public:
 
     AdListener& listener() { return forwarder_; }
 
-protected:
+  protected:
     void Invoke(const char* method);
 
     virtual void HandleRevenue(double revenue) { RevenueList.Call(revenue); }
@@ -44,7 +44,7 @@ protected:
     ListenerList<> LoadList;
     ListenerList<double> RevenueList;
 
-private:
+  private:
     struct Forwarder : AdListener {
         explicit Forwarder(BaseAd& unit) : ad(unit) {}
         void OnAdRevenuePaid(double revenue) override { ad.HandleRevenue(revenue); }

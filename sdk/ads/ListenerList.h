@@ -8,7 +8,7 @@ namespace tavik {
 // Listeners in the order added; the same one added twice is called twice. Add answers a token for Remove.
 template <class... Args>
 class ListenerList {
-public:
+  public:
     using Fn = std::function<void(Args...)>;
     int Add(Fn fn) {
         if (!fn) return 0;
@@ -28,7 +28,7 @@ public:
     }
     size_t size() const { return items_.size(); }
 
-private:
+  private:
     std::vector<std::pair<int, Fn>> items_;
     int next_ = 0;
 };

@@ -9,7 +9,7 @@ namespace tavik {
 // one show request is pending at a time. A show that replaces a pending one first answers the old one
 // with fail -1, so no request is left without an answer.
 class VideoAd : public BaseAd {
-public:
+  public:
     using BaseAd::BaseAd;
 
     int OnClose(std::function<void(bool)> listener) { return _closeList.Add(std::move(listener)); }
@@ -20,14 +20,14 @@ public:
     size_t pendingLoads() const { return _loadSuccessList.size(); }
     bool showPending() const { return _showPending; }
 
-protected:
+  protected:
     void HandleLoadSuccess() override;
     void HandleLoadFail(const ErrorInfo& e) override;
     void HandleShowSuccess() override;
     void HandleShowFail(const ErrorInfo& e) override;
     void HandleClose(bool rewarded) override { _closeList.Call(rewarded); }
 
-private:
+  private:
     ListenerList<bool> _closeList;
     std::vector<OnFail> _loadFailList;
     std::vector<Action> _loadSuccessList;
@@ -37,12 +37,12 @@ private:
 };
 
 class InterstitialAd : public VideoAd {
-public:
+  public:
     using VideoAd::VideoAd;
 };
 
 class RewardedVideoAd : public VideoAd {
-public:
+  public:
     using VideoAd::VideoAd;
 };
 

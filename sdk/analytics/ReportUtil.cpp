@@ -7,6 +7,7 @@
 #include "engine/core/WallClock.h"
 #include "sdk/analytics/EventType.h"
 #include "sdk/basics/BasicsProxy.h"
+#include "sdk/core/TimeUtil.h"
 
 namespace tavik {
 namespace {
@@ -30,7 +31,7 @@ std::string DefaultDateText(int64_t ms) {
 ReportEnv MakeEnv() {
     ReportEnv e;
     e.started = [] { return false; };
-    e.now = [] { return engine::WallClock::Get().NowMs(); };
+    e.now = [] { return TimeUtil::GetTime(); };
     e.localDateText = DefaultDateText;
     e.level = [] { return LocalLevelRecord{}; };
     return e;

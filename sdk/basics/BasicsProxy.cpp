@@ -1,23 +1,17 @@
 #include "sdk/basics/BasicsProxy.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/WallClock.h"
+#include "sdk/core/TimeUtil.h"
 
 namespace tavik {
 namespace {
 
 constexpr int64_t kDayMs = 86400000;
 
-int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
-
 BasicsProxy::Env MakeDefaultEnv() {
     BasicsProxy::Env e;
-    e.now = [] { return engine::WallClock::Get().NowMs(); };
-    // The local calendar with the zone's offset at the epoch, as the SDK clock counts days.
-    e.dayStart = [](int64_t t) {
-        int64_t off = static_cast<int64_t>(engine::WallClock::Get().LocalOffsetSeconds(0)) * 1000;
-        return FloorDiv(t + off, kDayMs) * kDayMs - off;
-    };
+    e.now = [] { return TimeUtil::GetTime(); };
+    e.dayStart = [](int64_t t) { return TimeUtil::GetDayStartTime(t); };
     return e;
 }
 

@@ -150,8 +150,4 @@ struct FeedStatusChange {
     std::string type;
 };
 
-namespace UserInfoType {
-inline constexpr const char* SET = "user_set";
-}
-
 }  // namespace tavik

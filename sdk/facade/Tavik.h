@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Json.h"
+#include "sdk/analytics/EventType.h"
 #include "sdk/core/SdkRecords.h"
 
 namespace tavik {
