@@ -3,6 +3,7 @@
 #include "sdk/core/Logger.h"
 #include "sdk/manager/SdkManager.h"
 #include "sdk/net/KRHttp.h"
+#include "sdk/services/SdkServices.h"
 
 namespace tavik {
 namespace {
@@ -13,7 +14,11 @@ bool Started() { return SdkManager::Instance().init(); }
 
 }  // namespace
 
-void Tavik::InitSdk(std::optional<SdkInitParam> param) { SdkManager::Instance().Init(std::move(param)); }
+void Tavik::InitSdk(std::optional<SdkInitParam> param) {
+    SdkServices::Install();
+    SdkManager::Instance().Init(std::move(param));
+    Logger::Debug("[Tavik API] InitSdk");
+}
 
 bool Tavik::IsStarted() { return Started(); }
 
@@ -49,10 +54,6 @@ void Tavik::SetArchiveData(const engine::Json& data) {
 void Tavik::GetLoginData(const GetLoginDataParam& param) {
     if (!Started()) return Fail(param, kNotStarted);
     SdkManager::Instance().GetLoginData(param);
-}
-
-void Tavik::ReportUserInfo(const std::string&, const std::map<std::string, engine::Json>&) {
-    Logger::Debug("[Tavik API] ReportUserInfo");
 }
 
 }  // namespace tavik
