@@ -4,6 +4,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldReader.h"
+#include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/InputField.h"
 #include "engine/ui/widgets/Slider.h"
 #include "game/challenge/model/ChallengeModel.h"
@@ -21,6 +22,16 @@ void EatGMUI::ReadFields(const engine::FieldReader& f) {
     levelInput = UiFields::Comp<engine::ui::InputField>(f, "levelInput");
     slider = UiFields::Comp<engine::ui::Slider>(f, "slider");
     UiFields::BindButtons(f, this, {{"ClickGmLevel", [this] { ClickGmLevel(); }}});
+}
+
+void EatGMUI::Bind() {
+    if (engine::Transform* in = transform().Find("input"))
+        levelInput = in->gameObject()->GetComponent<engine::ui::InputField>();
+    if (engine::Transform* go = transform().Find("btnGo"))
+        if (auto* button = go->gameObject()->GetComponent<engine::ui::Button>())
+            button->onClick().AddListener([self = engine::Ref<EatGMUI>(this)] {
+                if (self) self->ClickGmLevel();
+            });
 }
 
 void EatGMUI::Awake() {

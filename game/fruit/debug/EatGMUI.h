@@ -17,6 +17,8 @@ class EatGMUI : public engine::Component {
     engine::Ref<engine::ui::InputField> levelInput;
     engine::Ref<engine::ui::Slider> slider;
 
+    // Wires the panel's input field ("input") and level button ("btnGo") when the panel is made in code.
+    void Bind();
     void OnSliderValueChanged(float value);
     void ClickGmLevel();
 

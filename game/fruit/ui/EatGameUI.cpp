@@ -62,6 +62,13 @@ void EatGameUI::ReadFields(const engine::FieldReader& f) {
 
 void EatGameUI::Awake() {
     EatGamepLogic::Instance().gameUI = this;
+#ifdef VANDRA_DEBUG_TOOLS
+    // The debug panel exists in debug builds only; it stays hidden.
+    if (engine::Transform* gm = transform().Find("gm"); gm && !gmUI) {
+        gmUI = gm->gameObject()->AddComponent<EatGMUI>();
+        gmUI->Bind();
+    }
+#endif
     propItems.clear();
     if (engine::GameObject* con = propCon.get())
         for (engine::Transform* child : con->transform().children())

@@ -152,6 +152,23 @@ TEST_F(FuseAndLossTest, AGooseTakenAwayMidBlastNeverFailsTheLevel) {
     EXPECT_FALSE(kept->gameObject()->activeSelf());
 }
 
+TEST_F(FuseAndLossTest, ACountdownTakenByTheRemovePropStopsCounting) {
+    Board({Countdown(5, 5, 0.f, 10), Goose(20, 20, 0.f)});
+    Enter();
+    logic().ClickHitObj(G(20, 20)->gameObject());
+    Seconds(2.1f);
+    const int left = T(5, 5)->_LifeTime;
+    logic().UseProp(game::EatPropType::Remove);
+    logic().ClickHitObj(G(5, 5)->gameObject());
+    ASSERT_TRUE(G(5, 5)->IsRemove());
+    Seconds(1.2f);  // the saucer is on its way
+    EXPECT_EQ(T(5, 5)->_LifeTime, left);
+    LandSaucers();
+    EXPECT_EQ(G(5, 5), nullptr);
+    Seconds(10.f);
+    EXPECT_EQ(FailParam(), nullptr);
+}
+
 TEST_F(FuseAndLossTest, ALossWhenTheLevelIsOverOpensNothing) {
     Board({Countdown(5, 5, 0.f, 1), Goose(20, 20, 0.f)});
     Enter();
