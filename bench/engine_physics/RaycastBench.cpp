@@ -50,9 +50,11 @@ std::vector<Ray> MakeRays(const Transform& level) {
     return rays;
 }
 
+// Argument 1: through the grid; 0: the full scan of every collider.
 void BM_Raycast1000On900Boxes(benchmark::State& state) {
     Log::SetConsole(false);
     Engine::Reset();
+    Physics::UseBroadPhase(state.range(0) != 0);
     GameObject* level = BuildBoard();
     std::vector<Ray> rays = MakeRays(level->transform());
     int hits = 0;
@@ -63,12 +65,14 @@ void BM_Raycast1000On900Boxes(benchmark::State& state) {
     }
     state.counters["hits/iter"] = benchmark::Counter(hits, benchmark::Counter::kAvgIterations);
     Engine::Reset();
+    Physics::UseBroadPhase(true);
 }
-BENCHMARK(BM_Raycast1000On900Boxes)->Unit(benchmark::kMillisecond)->Repetitions(9);
+BENCHMARK(BM_Raycast1000On900Boxes)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Repetitions(9);
 
 void BM_RaycastAll1000On900Boxes(benchmark::State& state) {
     Log::SetConsole(false);
     Engine::Reset();
+    Physics::UseBroadPhase(state.range(0) != 0);
     GameObject* level = BuildBoard();
     std::vector<Ray> rays = MakeRays(level->transform());
     size_t hits = 0;
@@ -77,8 +81,9 @@ void BM_RaycastAll1000On900Boxes(benchmark::State& state) {
         benchmark::DoNotOptimize(hits);
     }
     Engine::Reset();
+    Physics::UseBroadPhase(true);
 }
-BENCHMARK(BM_RaycastAll1000On900Boxes)->Unit(benchmark::kMillisecond)->Repetitions(9);
+BENCHMARK(BM_RaycastAll1000On900Boxes)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Repetitions(9);
 
 }  // namespace
 

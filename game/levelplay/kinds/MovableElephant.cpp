@@ -53,9 +53,13 @@ void MovableElephant::UpdateSpecialBehavior() {
         ClearPress();
         return;
     }
-    if (!mainCamera) mainCamera = CameraController::MainCamera() ? CameraController::MainCamera() : engine::Camera::main();
+    if (!mainCamera)
+        mainCamera = CameraController::MainCamera() ? CameraController::MainCamera() : engine::Camera::main();
     const engine::Vec3 pointer = engine::Input::mousePosition();
-    const bool over = IsPointerOver();
+    // The pick ray is cast only while a press is under way: a board of elephants costs nothing at rest.
+    const bool pressing = engine::Input::GetMouseButtonDown(0) || engine::Input::GetMouseButton(0) ||
+                          engine::Input::GetMouseButtonUp(0);
+    const bool over = pressing && IsPointerOver();
     if (engine::Input::GetMouseButtonDown(0) && over) {
         LevelHooks::PlaySfx("daxiang", 1.f);
         lastMousePosition = pointer;
@@ -121,7 +125,8 @@ bool MovableElephant::IsDirectionConsistent(const engine::Vec3& direction) const
 }
 
 void MovableElephant::TurnAround() {
-    transform().setPosition(transform().position() + transform().forward() * (TURN_OFFSET_DISTANCE * BoardScale()));
+    transform().setPosition(transform().position() +
+                            transform().forward() * (TURN_OFFSET_DISTANCE * BoardScale()));
     transform().setRotation(glm::angleAxis(glm::radians(TURN_ROTATION_ANGLE), engine::Vec3(0.f, 1.f, 0.f)) *
                             transform().rotation());
     SetAnimation("Turn", false);
