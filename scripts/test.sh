@@ -10,3 +10,12 @@ for preset in default asan; do
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
+
+echo "== compiler check"
+# A compiler other than Clang is refused at configure time, with the preset to use.
+check=$(mktemp -d)
+if cmake -S . -B "$check" -G Ninja -DCMAKE_CXX_COMPILER=g++ >"$check/configure.log" 2>&1; then
+  echo "configuring with g++ was accepted"; exit 1
+fi
+grep -q "cmake --preset default" "$check/configure.log" || { cat "$check/configure.log"; exit 1; }
+rm -rf "$check"

@@ -87,6 +87,10 @@ std::shared_ptr<void> AssetManager::LoadErased(AssetKind kind, const std::string
     return asset;
 }
 
+void AssetManager::AdoptErased(AssetKind kind, const std::string& address, std::shared_ptr<void> asset) {
+    S().held[{kind, address}] = std::move(asset);
+}
+
 bool AssetManager::Release(const std::string& address) {
     bool any = false;
     auto& held = S().held;

@@ -53,6 +53,11 @@ public:
     }
 
     // Drops the held assets of this address (every kind); copies already given out stay valid.
+    // Holds an asset made in memory (a downloaded picture) under an address, as a load would.
+    template <class T>
+    static void Adopt(const std::string& address, std::shared_ptr<T> asset) {
+        AdoptErased(T::kKind, address, std::move(asset));
+    }
     static bool Release(const std::string& address);
     // Drops every held asset nobody else holds; returns how many.
     static size_t UnloadUnusedAssets();
@@ -73,6 +78,7 @@ private:
     static std::shared_ptr<void> LoadErased(AssetKind kind, const std::string& address, Decoder decode,
                                             std::string* error);
     static std::shared_ptr<void> Find(AssetKind kind, const std::string& address);
+    static void AdoptErased(AssetKind kind, const std::string& address, std::shared_ptr<void> asset);
     static void EnsureInstalled();
     static void RunDeferred();
 };

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdint>
 #include <cstring>
 
 namespace engine {
@@ -13,9 +14,10 @@ uint32_t Picture::PixelAt(int x, int y) const {
     return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
 }
 
-std::shared_ptr<Picture> Picture::Decode(const std::string& address, const std::filesystem::path& file,
-                                         std::string& error) {
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+namespace {
+
+// Takes ownership of the loaded surface.
+std::shared_ptr<Picture> FromSurface(const std::string& address, SDL_Surface* loaded, std::string& error) {
     if (!loaded) {
         error = std::string("cannot decode picture: ") + IMG_GetError();
         return nullptr;
@@ -37,6 +39,27 @@ std::shared_ptr<Picture> Picture::Decode(const std::string& address, const std::
     auto picture = std::make_shared<Picture>(address, rgba->w, rgba->h, std::move(pixels));
     SDL_FreeSurface(rgba);
     return picture;
+}
+
+}  // namespace
+
+std::shared_ptr<Picture> Picture::Decode(const std::string& address, const std::filesystem::path& file,
+                                         std::string& error) {
+    return FromSurface(address, IMG_Load(file.string().c_str()), error);
+}
+
+std::shared_ptr<Picture> Picture::DecodeBytes(const std::string& address, const std::string& bytes,
+                                              std::string& error) {
+    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) {
+        error = "cannot decode picture: no bytes";
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) {
+        error = std::string("cannot read picture bytes: ") + SDL_GetError();
+        return nullptr;
+    }
+    return FromSurface(address, IMG_Load_RW(rw, 1), error);
 }
 
 }  // namespace engine

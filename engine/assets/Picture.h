@@ -28,8 +28,11 @@ public:
     // Any format the picture library reads (PNG at least); needs no video device.
     static std::shared_ptr<Picture> Decode(const std::string& address, const std::filesystem::path& file,
                                            std::string& error);
+    // The same from bytes in memory (a downloaded picture).
+    static std::shared_ptr<Picture> DecodeBytes(const std::string& address, const std::string& bytes,
+                                                std::string& error);
 
-private:
+  private:
     std::string address_;
     int width_ = 0;
     int height_ = 0;

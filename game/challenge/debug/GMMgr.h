@@ -3,13 +3,13 @@
 
 namespace game {
 
-// The switches of the hidden debug panel. Built only into debug builds (VANDRA_DEBUG_TOOLS): the panel
-// grants every award and 99,999 coins. gmOpened stays false, so even there the panel hides itself.
+// The switches of the debug panel. Built only into builds with the debug tools (VANDRA_DEBUG_TOOLS): the
+// panel grants every award and 99,999 coins. There the settings dialog shows it; no other build has it.
 class GMMgr {
 public:
     static GMMgr& Instance();
 
-    bool gmOpened = false;
+    bool gmOpened = true;
     bool isOpenSkipLvl = true;  // read by nothing
     bool isOpenGreenBg = true;  // read by nothing
 

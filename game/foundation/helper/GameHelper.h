@@ -91,7 +91,8 @@ public:
 
     // Loads a packaged picture into an image; the image may be destroyed before the load ends.
     static void LoadImage(engine::ui::Image* image, const std::string& path, bool nativeSize);
-    // Downloads a picture into an image; hides the image for an empty address or a failed download.
+    // Downloads a head picture into an image (AvatarLoader); hides the image for an empty address or a
+    // download that fails or does not decode.
     static void LoadAvatar(engine::ui::Image* image, const std::string& url);
     // Destroys every child of the node, the last child first.
     static void DestroyAllChild(engine::Transform* parent);

@@ -4,10 +4,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
-#include "engine/net/HttpClient.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/layout/RectTransform.h"
+#include "game/foundation/helper/AvatarLoader.h"
 #include "game/foundation/helper/GameHelper.h"
 #include "game/foundation/view/ResourceManager.h"
 
@@ -55,24 +55,7 @@ void GameHelper::LoadImage(engine::ui::Image* image, const std::string& path, bo
 }
 
 void GameHelper::LoadAvatar(engine::ui::Image* image, const std::string& url) {
-    if (!image) return;
-    if (url.empty()) {
-        image->gameObject()->SetActive(false);
-        return;
-    }
-    engine::Ref<engine::ui::Image> ref(image);
-    engine::HttpClient::Get().Download(url, [ref, url](const engine::HttpResponse& response) {
-        engine::ui::Image* img = ref.get();
-        if (!img) return;
-        const bool ok = response.error.empty() && response.status >= 200 && response.status < 300 && !response.body.empty();
-        if (!ok) {
-            img->gameObject()->SetActive(false);
-            return;
-        }
-        // The whole downloaded picture, by its address.
-        img->setSprite(url);
-        img->gameObject()->SetActive(true);
-    });
+    AvatarLoader::Load(image, url);
 }
 
 void GameHelper::DestroyAllChild(engine::Transform* parent) {

@@ -1,5 +1,7 @@
 #include "game/foundation/sound/SoundManager.h"
 
+#include <exception>
+
 #include "engine/assets/AssetManager.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldReader.h"
@@ -86,16 +88,20 @@ void SoundManager::LoadClip(const std::string& name, ClipDone done) {
         if (!self) return;
         if (h.status() != engine::LoadStatus::Succeeded) {
             Log::Error(engine::FormatText("加载资源失败: {0}, 类型: {1}, 错误: {2}", {name, "AudioClip", h.error()}));
-            done(nullptr);
+            done(nullptr, h.error());
             return;
         }
-        done(h.result());
+        if (!h.result()) {
+            done(nullptr, "no clip");
+            return;
+        }
+        done(h.result(), std::string());
     });
 }
 
 void SoundManager::PlayMusic(const std::string& name, float volume) {
     if (!_isMusic) return;
-    LoadClip(name, [this, volume](std::shared_ptr<AudioClip> clip) {
+    LoadClip(name, [this, volume](std::shared_ptr<AudioClip> clip, const std::string&) {
         // Switched off while loading: stay silent.
         if (!clip || !_isMusic) return;
         AudioSource* music = MusicSource();
@@ -107,21 +113,36 @@ void SoundManager::PlayMusic(const std::string& name, float volume) {
 
 void SoundManager::PlaySfx(const std::string& name, float volume) {
     if (!IsSfx) return;
-    if (AudioSource* existing = SourceOf(name)) {
-        existing->setVolume(volume);
-        existing->Play();
-        return;
+    try {
+        if (AudioSource* existing = SourceOf(name)) {
+            existing->setVolume(volume);
+            existing->Play();
+            return;
+        }
+        if (auto it = _sfxClips.find(name); it != _sfxClips.end()) {
+            PlayLoadedSfx(name, volume, it->second);
+            return;
+        }
+        LoadClip(name, [this, name, volume](std::shared_ptr<AudioClip> clip, const std::string& error) {
+            if (!clip) {
+                SfxFailed(name, error);
+                return;
+            }
+            _sfxClips.emplace(name, clip);  // another play of the name may have added it meanwhile
+            if (!IsSfx) return;
+            try {
+                PlayLoadedSfx(name, volume, std::move(clip));
+            } catch (const std::exception& e) {
+                SfxFailed(name, e.what());
+            }
+        });
+    } catch (const std::exception& e) {
+        SfxFailed(name, e.what());
     }
-    if (auto it = _sfxClips.find(name); it != _sfxClips.end()) {
-        PlayLoadedSfx(name, volume, it->second);
-        return;
-    }
-    LoadClip(name, [this, name, volume](std::shared_ptr<AudioClip> clip) {
-        if (!clip) return;
-        _sfxClips.emplace(name, clip);  // another play of the name may have added it meanwhile
-        if (!IsSfx) return;
-        PlayLoadedSfx(name, volume, std::move(clip));
-    });
+}
+
+void SoundManager::SfxFailed(const std::string& name, const std::string& why) {
+    Log::Error("播放音效失败: " + name + ", 错误: " + why);
 }
 
 void SoundManager::PlayLoadedSfx(const std::string& name, float volume, std::shared_ptr<AudioClip> clip) {

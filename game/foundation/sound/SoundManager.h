@@ -54,16 +54,17 @@ protected:
     void OnDestroy() override;
 
 private:
-    using ClipDone = std::function<void(std::shared_ptr<engine::AudioClip>)>;
-    void LoadClip(const std::string& name, ClipDone done);
-    void PlayLoadedSfx(const std::string& name, float volume, std::shared_ptr<engine::AudioClip> clip);
-    engine::AudioSource* MusicSource();
+  using ClipDone = std::function<void(std::shared_ptr<engine::AudioClip>, const std::string& error)>;
+  void LoadClip(const std::string& name, ClipDone done);
+  void PlayLoadedSfx(const std::string& name, float volume, std::shared_ptr<engine::AudioClip> clip);
+  static void SfxFailed(const std::string& name, const std::string& why);
+  engine::AudioSource* MusicSource();
 
-    static inline engine::Ref<SoundManager> instance;
-    std::map<std::string, std::shared_ptr<engine::AudioClip>> _sfxClips;
-    std::map<std::string, engine::Ref<engine::AudioSource>> _source;
-    engine::Ref<engine::AudioSource> _musicSounds;
-    bool _isMusic = true;
+  static inline engine::Ref<SoundManager> instance;
+  std::map<std::string, std::shared_ptr<engine::AudioClip>> _sfxClips;
+  std::map<std::string, engine::Ref<engine::AudioSource>> _source;
+  engine::Ref<engine::AudioSource> _musicSounds;
+  bool _isMusic = true;
 };
 
 }  // namespace game

@@ -10,6 +10,9 @@
 #include "engine/ui/layout/Canvas.h"
 #include "engine/ui/layout/RectTransform.h"
 #include "game/challenge/model/ChallengeModel.h"
+#ifdef VANDRA_DEBUG_TOOLS
+#include "game/challenge/debug/GMMgr.h"
+#endif
 #include "game/foundation/common/event/EventCode.h"
 #include "game/foundation/common/event/EventMng.h"
 #include "game/foundation/common/util/ConstantFun.h"
@@ -82,6 +85,11 @@ void GameController::Subscribe(bool on) {
 
 void GameController::Start() {
     GridData::Ins().Init();
+#ifdef VANDRA_DEBUG_TOOLS
+    GMMgr::greenBgHandler = [self = Self(this)](bool on) {
+        if (self) self->ShowGreenBg(on);
+    };
+#endif
     if (!levelNode)
         if (engine::Transform* t = transform().Find("level")) levelNode = t->gameObject();
     if (!levelNode) {
@@ -111,6 +119,9 @@ void GameController::Update() { GameDataMng::Ins().GameUpdate(); }
 
 void GameController::OnDestroy() {
     Subscribe(false);
+#ifdef VANDRA_DEBUG_TOOLS
+    GMMgr::greenBgHandler = nullptr;
+#endif
     if (_instance.get() == this) _instance.reset();
     GameDataMng::Ins().LevelInterrupt();
 }

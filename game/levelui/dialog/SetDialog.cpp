@@ -1,5 +1,8 @@
 #include "game/levelui/dialog/SetDialog.h"
 
+#include "engine/assets/AssetManager.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Template.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -17,9 +20,24 @@ namespace game {
 void SetDialog::onShow(std::any params) {
     BaseView::onShow(std::move(params));
     engine::Log::Info("SetDialog==============");
+    AddDebugPanel();
     const bool inLevel = engine::World::Get().activeSceneName() == "Game";
     UiFields::Show(buttons, inLevel);
     UiFields::Show(btnClose, !inLevel);
+}
+
+void SetDialog::AddDebugPanel() {
+#ifdef VANDRA_DEBUG_TOOLS
+    // Builds with the debug tools carry the panel in this dialog; other builds hold none of it.
+    if (debugPanel_) return;
+    std::string error;
+    auto panel = engine::AssetManager::Load<engine::Template>(kDebugPanel, &error);
+    if (!panel) {
+        engine::Log::Error("调试面板加载失败: " + error);
+        return;
+    }
+    debugPanel_ = engine::Instantiate(*panel, gameObject(), true);
+#endif
 }
 
 void SetDialog::ClickContinue() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <any>
+#include <string>
 
 #include "engine/core/Ref.h"
 #include "engine/ui/graphics/Text.h"
@@ -24,8 +25,13 @@ public:
 
     void ReadFields(const engine::FieldReader& f) override;
 
-private:
+    static inline const std::string kDebugPanel = "Assets/uiPrefab/GmPanel";
+
+  private:
     void SkipGrant();
+    void AddDebugPanel();
+
+    engine::Ref<engine::GameObject> debugPanel_;
 };
 
 }  // namespace game

@@ -34,8 +34,14 @@ protected:
     std::map<std::string, int> sends;
 };
 
-TEST_F(GmPanelTest, ThePanelHidesItselfAsItComesToLife) {
-    EXPECT_FALSE(game::GMMgr::Instance().gmOpened);
+TEST_F(GmPanelTest, ThePanelShowsInBuildsWithTheToolsUnlessSwitchedOff) {
+    EXPECT_TRUE(game::GMMgr::Instance().gmOpened);
+    EXPECT_TRUE(panel->gameObject()->activeSelf());
+    game::GMMgr::Instance().gmOpened = false;
+    auto* hidden = engine::GameObject::Create("GmSet2")->AddComponent<game::GmSetMng>();
+    EXPECT_FALSE(hidden->gameObject()->activeSelf());
+    game::GMMgr::Instance().gmOpened = true;
+    panel->OnClickGm();
     EXPECT_FALSE(panel->gameObject()->activeSelf());
 }
 

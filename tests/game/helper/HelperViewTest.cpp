@@ -1,22 +1,27 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <unistd.h>
 
 #include <any>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
+#include <thread>
+#include <vector>
 
 #include "HelperFixture.h"
 #include "engine/assets/AssetManager.h"
+#include "engine/assets/Picture.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/net/FakeHttpClient.h"
+#include "engine/net/HttpClient.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/layout/RectTransform.h"
+#include "game/foundation/helper/AvatarLoader.h"
 #include "game/foundation/helper/AwardDialgParam.h"
 #include "game/foundation/helper/GameHelper.h"
 #include "game/foundation/view/BaseView.h"
@@ -147,30 +152,86 @@ TEST_F(HelperViewTest, LoadImageGuardsAndADestroyedImage) {
     SUCCEED();
 }
 
-TEST_F(HelperViewTest, AvatarShownOnSuccessHiddenOnEmptyOrFailedDownload) {
-    auto http = std::make_shared<engine::FakeHttpClient>();
-    engine::HttpClient::Set(http);
-    engine::HttpResponse ok;
-    ok.status = 200;
-    ok.body = "\x89PNG";
-    http->Respond("https://cdn.example/a.png", ok);
-    engine::HttpResponse missing;
-    missing.status = 404;
-    http->Respond("https://cdn.example/b.png", missing);
+// Head pictures come from a loopback server: a picture shows in its image, decoded; every other answer, an
+// address of another kind and a reply that stalls past the time-out keep the image hidden with a log line.
+TEST_F(HelperViewTest, AvatarsShowOnlyAPictureDownloadedInTimeAndInSize) {
+    std::ifstream in(root / "Assets/Res/award/1.png", std::ios::binary);
+    const std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(png.empty());
+    httplib::Server server;
+    server.Get("/a.png",
+               [&](const httplib::Request&, httplib::Response& res) { res.set_content(png, "image/png"); });
+    server.Get("/text", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("hello", "text/plain");
+    });
+    server.Get("/big.png", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_content(png + std::string(game::AvatarLoader::kMaxBytes, '\0'), "image/png");
+    });
+    server.Get("/away", [](const httplib::Request&, httplib::Response& res) {
+        res.set_redirect("file:///etc/passwd");
+    });
+    server.Get("/stall", [](const httplib::Request&, httplib::Response& res) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        res.set_content("late", "text/plain");
+    });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    ASSERT_GT(port, 0);
+    std::thread serving([&] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const std::string base = "http://127.0.0.1:" + std::to_string(port);
+    engine::HttpClient::Set(nullptr);  // the real client
+    game::AvatarLoader::timeoutSeconds = 0.5;
 
-    auto* good = NewImage();
-    good->gameObject()->SetActive(false);
-    GameHelper::LoadAvatar(good, "https://cdn.example/a.png");
-    auto* bad = NewImage();
-    GameHelper::LoadAvatar(bad, "https://cdn.example/b.png");
+    struct Case {
+        std::string url;
+        bool shown;
+    };
+    const Case cases[] = {
+        {base + "/a.png", true},          {base + "/missing.png", false}, {base + "/text", false},
+        {base + "/big.png", false},       {base + "/away", false},        {base + "/stall", false},
+        {"ftp://127.0.0.1/a.png", false}, {"file:///etc/passwd", false},  {"Assets/Res/award/1.png", false}};
+    std::vector<engine::ui::Image*> images;
+    for (const Case& c : cases) {
+        images.push_back(NewImage());
+        images.back()->gameObject()->SetActive(!c.shown);
+        GameHelper::LoadAvatar(images.back(), c.url);
+    }
+    const auto settled = [&] {
+        for (size_t i = 0; i < images.size(); ++i)
+            if (images[i]->gameObject()->activeSelf() != cases[i].shown) return false;
+        return true;
+    };
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!settled() && std::chrono::steady_clock::now() < until) {
+        Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    for (size_t i = 0; i < images.size(); ++i) {
+        EXPECT_EQ(images[i]->gameObject()->activeSelf(), cases[i].shown) << cases[i].url;
+        if (cases[i].shown) continue;
+        bool logged = false;
+        for (const auto& line : log->lines())
+            logged |= line.text.rfind("头像加载失败: " + cases[i].url + ", ", 0) == 0;
+        EXPECT_TRUE(logged) << cases[i].url;
+    }
+    // The picture itself is what the image draws: decoded at its own size, held under its address.
+    EXPECT_EQ(images[0]->sprite(), base + "/a.png");
+    auto held = engine::AssetManager::Held<engine::Picture>(base + "/a.png");
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->width(), 12);
+    EXPECT_EQ(held->height(), 7);
+    // A second image of the same head shows at once.
+    auto* again = NewImage();
+    again->gameObject()->SetActive(false);
+    GameHelper::LoadAvatar(again, base + "/a.png");
+    EXPECT_TRUE(again->gameObject()->activeSelf());
     auto* none = NewImage();
     GameHelper::LoadAvatar(none, "");
     EXPECT_FALSE(none->gameObject()->activeSelf());
-    EXPECT_EQ(http->requestCount(), 2u);
-    Frames(2);
-    EXPECT_TRUE(good->gameObject()->activeSelf());
-    EXPECT_EQ(good->sprite(), "https://cdn.example/a.png");
-    EXPECT_FALSE(bad->gameObject()->activeSelf());
+
+    game::AvatarLoader::timeoutSeconds = 10.0;
+    server.stop();
+    serving.join();
 }
 
 TEST_F(HelperViewTest, DestroyAllChildEmptiesTheNode) {

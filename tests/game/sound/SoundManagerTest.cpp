@@ -146,10 +146,16 @@ TEST_F(SoundManagerTest, MissingSoundLogsAndStaysSilentAndIsTriedAgain) {
     m->PlaySfx("nope", 1.f);
     Frame();
     EXPECT_TRUE(Played().empty());
-    bool found = false;
-    for (const auto& line : log.lines())
+    bool found = false, failed = false;
+    for (const auto& line : log.lines()) {
         found |= line.level == engine::LogLevel::Error && line.text.rfind("加载资源失败: nope, 类型: AudioClip, 错误: ", 0) == 0;
+        // The sound's own failure line follows, with the load's reason.
+        failed |= line.level == engine::LogLevel::Error &&
+                  line.text.rfind("播放音效失败: nope, 错误: ", 0) == 0 &&
+                  line.text.size() > std::string("播放音效失败: nope, 错误: ").size();
+    }
     EXPECT_TRUE(found);
+    EXPECT_TRUE(failed);
     log.Clear();
     m->PlaySfx("nope", 1.f);
     Frame();
