@@ -12,6 +12,7 @@ struct HomeDialog {
     const char* button;  // on the home screen
     const char* dialog;  // the dialog it opens
     const char* close;   // the dialog's button that leaves it
+    Json player = Json::object();  // stored values the button needs (GameRun::WritePlayer)
 };
 
 void PrintTo(const HomeDialog& c, std::ostream* os) { *os << c.button << " -> " << c.dialog; }
@@ -22,7 +23,7 @@ class HomeDialogs : public ::testing::TestWithParam<HomeDialog> {};
 TEST_P(HomeDialogs, OpenOverTheHomeScreenAndCloseByTheirOwnButton) {
     const HomeDialog& c = GetParam();
     GameRun run("home");
-    run.WriteReturningPlayer(5);
+    run.WritePlayer(5, c.player);
     const std::string dialog = std::string("Canvas/ui/dialog/") + c.dialog;
     ASSERT_EQ(run.Play(2.0, Json::array({GameRun::Click(1.0, std::string("HomeCanvas/") + c.button)})), 0);
     ASSERT_EQ(run.SceneName(), "Home");
@@ -40,6 +41,7 @@ TEST_P(HomeDialogs, OpenOverTheHomeScreenAndCloseByTheirOwnButton) {
     ASSERT_GE(homeTop, 0);
     EXPECT_GT(dialogBottom, homeTop) << "the home screen is drawn over the dialog";
 
+    run.WritePlayer(5, c.player);
     ASSERT_EQ(run.Play(3.0, Json::array({GameRun::Click(1.0, std::string("HomeCanvas/") + c.button),
                              GameRun::Click(2.0, dialog + "/" + c.close)})),
               0);
@@ -51,7 +53,10 @@ TEST_P(HomeDialogs, OpenOverTheHomeScreenAndCloseByTheirOwnButton) {
 INSTANTIATE_TEST_SUITE_P(Home, HomeDialogs,
                          ::testing::Values(HomeDialog{"btnSet", "SetDialog", "bg/btnClose"},
                                            HomeDialog{"btnWinRank", "WinRankDialog", "bg/btnBack"},
-                                           HomeDialog{"top/head", "PlayerCardDialog", "bg/btnClose"}),
+                                           HomeDialog{"top/head", "PlayerCardDialog", "bg/btnClose"},
+                                           // Ten minutes played today make the online award claimable.
+                                           HomeDialog{"online/btnCon/state1/btnGet", "ShowAwardDialog", "bg/btnClose",
+                                                      Json{{"onlineTime", 600.0}}}),
                          [](const auto& info) { return std::string(info.param.dialog); });
 
 }  // namespace
