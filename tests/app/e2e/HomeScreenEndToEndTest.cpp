@@ -145,5 +145,21 @@ TEST(HomeScreen, OnADayTheSignInIsDueItOpensByItself) {
     EXPECT_FALSE(run.Shows("Canvas/ui/dialog/LuckySignDialog")) << "all seven days are taken";
 }
 
+TEST(HomeScreen, TheChallengeGuidePointsAtTheChallengeButtonWithItsTextInItsBox) {
+    GameRun run("home_guide");
+    // The guide kept from start-up resumes at home for a player past level 10 whose guide has not ended.
+    run.WritePlayer(11, Json::object(), {{"ChallengeGuide", 1}});
+    ASSERT_EQ(run.Play(2.0), 0);
+    const std::string box = "ChallengeGuideMng/ChallengeGuideUI(Clone)/objDlg";
+    EXPECT_EQ(run.TextOf(box + "/txtGuide"), "点击入口按钮查看挑战内容和奖励");
+    const auto outer = run.Elements(box), inner = run.Elements(box + "/txtGuide");
+    ASSERT_FALSE(outer.empty());
+    ASSERT_FALSE(inner.empty());
+    const Json o = outer.front()["rect"], i = inner.front()["rect"];
+    EXPECT_GE(i[1].get<double>(), o[1].get<double>());
+    EXPECT_LE(i[1].get<double>() + i[3].get<double>(), o[1].get<double>() + o[3].get<double>())
+        << "text below its box";
+}
+
 }  // namespace
 }  // namespace e2e
