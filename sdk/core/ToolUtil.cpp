@@ -51,4 +51,18 @@ engine::Json ToolUtil::Dictionary2JsonTree(const std::map<std::string, std::stri
     return obj;
 }
 
+std::map<std::string, engine::Json> ToolUtil::JsonTree2Dictionary(const engine::Json& obj,
+                                                                  std::map<std::string, engine::Json> data) {
+    if (!obj.is_object()) return data;
+    for (const auto& [k, v] : obj.items()) data[k] = v;
+    return data;
+}
+
+std::string ToolUtil::Dictionary2String(const std::optional<std::map<std::string, std::string>>& data) {
+    if (!data) return {};
+    std::string s = "{";
+    for (const auto& [k, v] : *data) s += k + ": " + v + ",";
+    return s + "}";
+}
+
 }  // namespace tavik

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/core/Json.h"
@@ -14,6 +15,11 @@ class ToolUtil {
     // Copies each entry into obj as a text value (a new object when obj is null).
     static engine::Json Dictionary2JsonTree(const std::map<std::string, std::string>& data,
                                             engine::Json obj = nullptr);
+    // Each property of obj into data as its JSON value; a null obj leaves data as given.
+    static std::map<std::string, engine::Json> JsonTree2Dictionary(
+        const engine::Json& obj, std::map<std::string, engine::Json> data = {});
+    // "{key: value,key: value,}", in the map's order; no map gives the empty text.
+    static std::string Dictionary2String(const std::optional<std::map<std::string, std::string>>& data);
 };
 
 }  // namespace tavik
