@@ -6,7 +6,7 @@
 
 // Fresh world and clock for each test; the console log stays quiet.
 class WorldTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::Log::SetConsole(false);
         engine::Engine::Reset();

@@ -60,9 +60,11 @@ void BuildScene(bool shadows) {
         rt->setAnchorMin(Vec2(0.f));
         rt->setAnchorMax(Vec2(0.f));
         rt->setSizeDelta({300.f, 40.f});
-        rt->setAnchoredPosition({160.f + 430.f * static_cast<float>(i % 2), 60.f + 25.f * static_cast<float>(i)});
+        rt->setAnchoredPosition(
+            {160.f + 430.f * static_cast<float>(i % 2), 60.f + 25.f * static_cast<float>(i)});
         auto* t = o->AddComponent<ui::Text>();
-        t->setText("第" + std::to_string(i + 1) + "关 <color=#E04020>★" + std::to_string(i % 3 + 1) + "</color>");
+        t->setText("第" + std::to_string(i + 1) + "关 <color=#E04020>★" + std::to_string(i % 3 + 1) +
+                   "</color>");
         t->setFontSize(28);
         t->setColor({0.3f, 0.18f, 0.1f, 1.f});
     }
@@ -89,7 +91,12 @@ void BM_FullFrameOffscreen(benchmark::State& state) {
     Engine::Reset();
 }
 
-BENCHMARK(BM_FullFrameOffscreen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FullFrameOffscreen)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-// Settings of the SDL drawing back end.
+// Settings of the drawing back ends.
 struct RenderSettings {
     // The interface font: a CJK font from the system's packages (a collection file; face 0 is used).
     static constexpr const char* kDefaultFontPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
@@ -18,6 +18,8 @@ struct RenderSettings {
     int width = kLogicalWidth;
     int height = kLogicalHeight;
     std::string windowTitle = "Vandra";
+    // Round pieces small on the screen drawn with fewer facets; off draws every piece at its finest.
+    bool levelOfDetail = true;
     // Behind everything: a soft sky.
     Vec4 clearColor{0.78f, 0.89f, 0.95f, 1.f};
 };

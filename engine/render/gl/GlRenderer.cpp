@@ -73,6 +73,7 @@ bool GlRenderer::Init(std::string& error) {
     scene_ = std::make_unique<GlSceneDrawer>();
     ui_ = std::make_unique<GlUiDrawer>(settings_);
     if (!scene_->Init(context_->es(), error) || !ui_->Init(context_->es(), error)) return false;
+    scene_->setLevelOfDetail(settings_.levelOfDetail);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     return true;
 }
@@ -155,6 +156,10 @@ bool GlRenderer::RenderOffscreen() {
     fb->Bind();
     DrawInto(Letterbox::Fit(LogicalSize(settings_), LogicalSize(settings_)), fb->width(), fb->height());
     return true;
+}
+
+void GlRenderer::Finish() {
+    if (context_ && context_->MakeCurrent()) glFinish();
 }
 
 std::vector<uint8_t> GlRenderer::RenderPixels() {

@@ -35,6 +35,8 @@ class GlRenderer : public Renderer {
     bool RenderOffscreen();
     // Draws the current state off screen; RGBA, four bytes a pixel, rows top to bottom.
     std::vector<uint8_t> RenderPixels();
+    // Waits until GL has drawn everything asked of it.
+    void Finish();
     // The driver and the version it speaks.
     const std::string& description() const { return description_; }
     const GlSceneDrawer::Stats& sceneStats() const { return scene_->stats(); }

@@ -162,7 +162,7 @@ void GlSceneDrawer::Collect(const RenderView& view) {
                 it.seen = false;
         }
         it.kind = s->kind();
-        it.level = MeshLibrary::LevelFor(scale.Diameter(it.model));
+        it.level = levelOfDetail_ ? MeshLibrary::LevelFor(scale.Diameter(it.model)) : 0;
         it.layer = s->sortingOrder();
         it.depth = centre.z;
         items_.push_back(it);

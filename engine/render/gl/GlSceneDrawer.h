@@ -37,6 +37,8 @@ class GlSceneDrawer {
     // coordinates with their depth) the projector made for the same view.
     void Draw(const RenderView& view, const std::vector<ScreenTriangle>& ribbons);
     const Stats& stats() const { return stats_; }
+    // Off: every piece at its finest.
+    void setLevelOfDetail(bool on) { levelOfDetail_ = on; }
 
   private:
     enum class Pass { GroundOpaque, GroundTranslucent, Shadow, Outline, Opaque, Translucent };
@@ -78,6 +80,7 @@ class GlSceneDrawer {
     std::vector<float> ribbonVertices_;
     Mat4 flatten_{1.f};
     Stats stats_;
+    bool levelOfDetail_ = true;
 };
 
 }  // namespace engine

@@ -10,8 +10,8 @@ namespace engine {
 namespace {
 
 // Slices and stacks of round primitives at each level of detail, finest first.
-constexpr int kSlices[MeshLibrary::kLevels] = {16, 12, 8, 6};
-constexpr int kStacks[MeshLibrary::kLevels] = {8, 6, 4, 4};
+constexpr int kSlices[MeshLibrary::kLevels] = {16, 12, 10, 8, 6, 4};
+constexpr int kStacks[MeshLibrary::kLevels] = {8, 6, 4, 3, 2, 2};
 
 // Adds a triangle turned so its normal points away from the origin (all primitives are convex around it);
 // slivers at the poles are dropped.

@@ -19,9 +19,10 @@ struct UnitMesh {
 // takes on the screen: a piece a few pixels wide needs few facets to read as round.
 class MeshLibrary {
   public:
-    static constexpr int kLevels = 4;
-    // Smallest screen diameter (pixels) of each level but the coarsest.
-    static constexpr float kLevelDiameters[kLevels - 1] = {96.f, 40.f, 16.f};
+    static constexpr int kLevels = 6;
+    // Smallest screen diameter (pixels) of each level but the coarsest: each level keeps the outline of a
+    // round piece within about a pixel of the true circle.
+    static constexpr float kLevelDiameters[kLevels - 1] = {96.f, 48.f, 32.f, 16.f, 5.f};
 
     static const UnitMesh& Get(ShapeKind kind, int level = 0);
     static int LevelFor(float pixelDiameter);

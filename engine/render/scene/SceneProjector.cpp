@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/World.h"
 #include "engine/render/components/Light.h"
@@ -48,11 +49,15 @@ Vec4 SceneProjector::Shade(const Vec4& color, const Vec3& normal) const {
     return {Vec3(color) * factor, color.a};
 }
 
+int SceneProjector::LevelOf(const Mat4& model) const {
+    return levelOfDetail_ ? MeshLibrary::LevelFor(scale_.Diameter(model)) : 0;
+}
+
 void SceneProjector::AddShape(const Shape& shape) {
     const Vec4 color = shape.color();
     if (color.a <= 0.f) return;
     Mat4 model = shape.transform().localToWorldMatrix() * shape.localMatrix();
-    const UnitMesh& mesh = MeshLibrary::Get(shape.kind(), MeshLibrary::LevelFor(scale_.Diameter(model)));
+    const UnitMesh& mesh = MeshLibrary::Get(shape.kind(), LevelOf(model));
     bool mirrored = glm::determinant(Mat4(model)) < 0.f;
     world_.clear();
     for (const auto& v : mesh.vertices) world_.push_back(Vec3(model * Vec4(v, 1.f)));
@@ -80,6 +85,36 @@ void SceneProjector::AddShape(const Shape& shape) {
         poly_.colors.insert(poly_.colors.end(), {shaded, shaded, shaded});
         AddCameraPolygon(layer);
     }
+    if (shape.outlineWidth() > 0.f && !mesh.doubleSided) AddOutline(shape, model, mesh, layer);
+}
+
+void SceneProjector::AddOutline(const Shape& shape, const Mat4& model, const UnitMesh& mesh, int layer) {
+    // The primitive grown by the width on the screen at its centre's depth, seen from inside: only the faces
+    // turned away show, around the piece, and sort behind it.
+    const float ppu = scale_.PixelsPerUnit(view_.ToCamera(Vec3(model[3])).z);
+    if (!(ppu > 0.f)) return;
+    const float grow = 2.f * shape.outlineWidth() / ppu;
+    Vec3 factor(1.f);
+    for (int i = 0; i < 3; ++i) {
+        const float len = glm::length(Vec3(model[i]));
+        if (len < 1e-6f) return;
+        factor[i] = 1.f + grow / len;
+    }
+    const Mat4 shell = model * glm::scale(Mat4(1.f), factor);
+    const bool mirrored = glm::determinant(glm::mat3(shell)) < 0.f;
+    const Vec4 color = shape.outlineColor();
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        Vec3 ca = view_.ToCamera(Vec3(shell * Vec4(mesh.vertices[mesh.indices[i]], 1.f)));
+        Vec3 cb = view_.ToCamera(Vec3(shell * Vec4(mesh.vertices[mesh.indices[i + 1]], 1.f)));
+        Vec3 cc = view_.ToCamera(Vec3(shell * Vec4(mesh.vertices[mesh.indices[i + 2]], 1.f)));
+        Vec3 nc = glm::cross(cb - ca, cc - ca);
+        if (mirrored) nc = -nc;
+        if ((view_.orthographic ? nc.z : glm::dot(nc, ca)) < 0.f) continue;
+        poly_.Clear();
+        poly_.cam.insert(poly_.cam.end(), {ca, cb, cc});
+        poly_.colors.insert(poly_.colors.end(), {color, color, color});
+        AddCameraPolygon(layer);
+    }
 }
 
 void SceneProjector::AddShadow(const Shape& shape, const Light& light) {
@@ -87,7 +122,7 @@ void SceneProjector::AddShadow(const Shape& shape, const Light& light) {
     if (d.y > -0.05f || light.shadowStrength() <= 0.f || shape.color().a <= 0.f) return;
     const float planeY = light.shadowPlaneY();
     Mat4 model = shape.transform().localToWorldMatrix() * shape.localMatrix();
-    const UnitMesh& mesh = MeshLibrary::Get(shape.kind(), MeshLibrary::LevelFor(scale_.Diameter(model)));
+    const UnitMesh& mesh = MeshLibrary::Get(shape.kind(), LevelOf(model));
     std::vector<Vec2> ground;
     ground.reserve(mesh.vertices.size());
     bool above = false;

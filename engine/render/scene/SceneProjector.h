@@ -11,6 +11,7 @@ class Shape;
 class LineRenderer;
 class Light;
 class TextMesh;
+struct UnitMesh;
 
 // Turns the drawable components of the world into screen triangles for one view: shapes lit flat by the
 // lights, shadows on the ground plane when a light casts them, line ribbons and world labels. Triangles
@@ -23,7 +24,9 @@ class SceneProjector {
     // Screen triangles are cut this many viewport sizes beyond each edge.
     static constexpr float kGuardBand = 1.f;
 
-    explicit SceneProjector(const RenderView& view) : view_(view), scale_(view_) {}
+    // levelOfDetail: round pieces small on the screen get fewer facets.
+    explicit SceneProjector(const RenderView& view, bool levelOfDetail = true)
+        : view_(view), scale_(view_), levelOfDetail_(levelOfDetail) {}
 
     // Everything active in the world.
     SceneDrawList Build();
@@ -61,9 +64,12 @@ class SceneProjector {
     void AddCameraPolygon(int layer);
     // Takes poly_'s raster corners, colours and depths.
     void AddRasterPolygon(int layer);
+    int LevelOf(const Mat4& model) const;
+    void AddOutline(const Shape& shape, const Mat4& model, const UnitMesh& mesh, int layer);
 
     RenderView view_;
     ViewScale scale_;
+    bool levelOfDetail_;
     std::vector<const Light*> lights_;
     SceneDrawList out_;
     uint32_t sequence_ = 0;

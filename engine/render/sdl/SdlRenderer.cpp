@@ -81,7 +81,8 @@ SdlTarget* SdlRenderer::Offscreen() {
 void SdlRenderer::DrawInto(SdlTarget& target, const Letterbox& box) {
     const Vec2 logical = LogicalSize(settings_);
     SceneDrawList scene;
-    if (auto view = MainView::Get(logical.x, logical.y)) scene = SceneProjector(*view).Build();
+    if (auto view = MainView::Get(logical.x, logical.y))
+        scene = SceneProjector(*view, settings_.levelOfDetail).Build();
     UiDrawListBuilder ui(logical.y,
                          [&target](const std::string& address) { return target.pictures().Size(address); });
     target.Draw(scene, ui.Build(), box);

@@ -14,6 +14,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/components/LineRenderer.h"
+#include "engine/render/components/Shape.h"
 #include "engine/tasks/DelayedCall.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
@@ -42,7 +43,8 @@ constexpr engine::Vec3 kForward{0.f, 0.f, 1.f};
 
 void MovableBase::ReadFields(const engine::FieldReader& f) {
     if (f.Has("clickableLayerMask"))
-        clickableLayerMask = engine::LayerMask::FromJson(f.json().at("clickableLayerMask"), clickableLayerMask);
+        clickableLayerMask =
+            engine::LayerMask::FromJson(f.json().at("clickableLayerMask"), clickableLayerMask);
     if (f.Has("skinMr")) skinMr = f.Object("skinMr");
     moveSpeed = f.Get<float>("moveSpeed", moveSpeed);
     raycastDistance = f.Get<float>("raycastDistance", raycastDistance);
@@ -76,7 +78,8 @@ MoveableFaceType MovableBase::Facing() const {
 
 GridData::RowCol MovableBase::CurrentCell() const {
     const engine::Transform* parent = transform().parent();
-    const engine::Vec3 p = parent ? parent->InverseTransformPoint(transform().position()) : transform().position();
+    const engine::Vec3 p =
+        parent ? parent->InverseTransformPoint(transform().position()) : transform().position();
     return GridData::Ins().GetGridPosition(p.x, p.z);
 }
 
@@ -115,7 +118,8 @@ void MovableBase::UpdateMovement(float timeStep) {
     // so it cannot reach the track or bump and be counted out a second time.
     if (!isOut) {
         engine::RaycastHit hit;
-        if (PerformRaycast(transform().position(), kForward, raycastDistance, hit) && HandleCollision(hit)) return;
+        if (PerformRaycast(transform().position(), kForward, raycastDistance, hit) && HandleCollision(hit))
+            return;
         if (!IsVisibleOnScreen()) {
             isOut = true;
             UserModel::Ins().setDeadType(0);
@@ -210,7 +214,8 @@ void MovableBase::StartMoving() {
         return;
     }
     if (ATBase* cover = Addition(); cover && !cover->CanClick()) {
-        LevelHooks::ShowMsg(cover->tp() == AdditionType::Eggshell ? Constant::ATEggshellTip : Constant::ATSwitchTip);
+        LevelHooks::ShowMsg(cover->tp() == AdditionType::Eggshell ? Constant::ATEggshellTip
+                                                                  : Constant::ATSwitchTip);
         // A goose that stays is no part of a follow move: the geese behind it must meet it.
         followMoveFace = 0;
         return;
@@ -268,15 +273,18 @@ void MovableBase::ShowTrailing() {
     if (!GameDataMng::Ins().IsNormalMode() && LevelHooks::ChallengeFirstTrailing() > 0)
         id = LevelHooks::ChallengeFirstTrailing();
     if (id <= 0) return;
-    LevelHooks::ShowTrailingEff(id, gameObject(), [self = engine::Ref<MovableBase>(this)](engine::GameObject* obj) {
-        if (!self || !obj) return;
-        self->spray = obj;
-        obj->SetActive(self->isMoving || self->runner != nullptr);
-    });
+    LevelHooks::ShowTrailingEff(id, gameObject(),
+                                [self = engine::Ref<MovableBase>(this)](engine::GameObject* obj) {
+                                    if (!self || !obj) return;
+                                    self->spray = obj;
+                                    obj->SetActive(self->isMoving || self->runner != nullptr);
+                                });
 }
 
 void MovableBase::StopMoving() {
-    if (isMoving) transform().setPosition(GridData::Ins().GetGridWorldPosition(transform(), static_cast<int32_t>(type)));
+    if (isMoving)
+        transform().setPosition(
+            GridData::Ins().GetGridWorldPosition(transform(), static_cast<int32_t>(type)));
     isMoving = false;
     isFinish = false;
     if (engine::GameObject* trail = spray.get()) trail->SetActive(false);
@@ -318,15 +326,31 @@ void MovableBase::BeHit(MovableBase* /*movable*/) {
 void MovableBase::HitSound() {
     std::string sound;
     switch (skinTp) {
-        case 2001: sound = "gooseNew" + std::to_string(engine::Random::Range(1, 6)); break;
-        case 2004: sound = "haitun"; break;
-        case 2006: sound = "hema"; break;
-        case 2014: sound = "huanxiong"; break;
+        case 2001:
+            sound = "gooseNew" + std::to_string(engine::Random::Range(1, 6));
+            break;
+        case 2004:
+            sound = "haitun";
+            break;
+        case 2006:
+            sound = "hema";
+            break;
+        case 2014:
+            sound = "huanxiong";
+            break;
         case 2015:
-        case 2016: sound = "nainiu"; break;
-        case 2021: sound = "gou"; break;
-        case 2022: sound = "ji"; break;
-        default: sound = "tongyong"; break;
+        case 2016:
+            sound = "nainiu";
+            break;
+        case 2021:
+            sound = "gou";
+            break;
+        case 2022:
+            sound = "ji";
+            break;
+        default:
+            sound = "tongyong";
+            break;
     }
     LevelHooks::PlaySfx(sound, 1.f);
 }
@@ -385,11 +409,19 @@ void MovableBase::SetOutlineValue(float outlineValue) {
     if (!skinMr || !materialPropertyBlock) return;
     outlineOn = true;
     materialPropertyBlock = outlineValue;
+    DrawOutline(outlineValue);
 }
 
 void MovableBase::SetDefaultMaterial() {
     outlineOn = false;
     if (materialPropertyBlock) materialPropertyBlock = 0.f;
+    DrawOutline(0.f);
+}
+
+void MovableBase::DrawOutline(float width) {
+    engine::GameObject* skin = skinMr.get();
+    if (!skin) return;
+    for (engine::Shape* s : skin->GetComponentsInChildren<engine::Shape>(true)) s->setOutlineWidth(width);
 }
 
 void MovableBase::StartBreathingEffect(int loopNum) {
@@ -419,7 +451,8 @@ void MovableBase::TurnOut(bool isTween) {
     const float modelZ = transform().childCount() > 0 ? transform().GetChild(0)->localPosition().z : 0.f;
     transform().setPosition(transform().position() + transform().forward() * (2.f * modelZ * BoardScale()));
     if (!isTween) {
-        transform().setRotation(glm::angleAxis(glm::radians(180.f), engine::Vec3(0, 1, 0)) * transform().rotation());
+        transform().setRotation(glm::angleAxis(glm::radians(180.f), engine::Vec3(0, 1, 0)) *
+                                transform().rotation());
         return;
     }
     engine::Tweens::Rotate(gameObject(), transform().eulerAngles() + engine::Vec3(0.f, 180.f, 0.f), 0.2f,

@@ -11,12 +11,12 @@
 #include "engine/tween/TweenTypes.h"
 #include "game/foundation/config/ConfigMechanism.h"
 #include "game/foundation/config/MovableData.h"
+#include "game/foundation/scene/AnimationListener.h"
 #include "game/level/LevelLayers.h"
 #include "game/level/grid/GridData.h"
-#include "game/level/movable/MoveableFaceType.h"
 #include "game/level/movable/MovableType.h"
+#include "game/level/movable/MoveableFaceType.h"
 #include "game/level/race/TargetPathRunner.h"
-#include "game/foundation/scene/AnimationListener.h"
 
 namespace engine {
 class ClipAnimation;
@@ -33,7 +33,7 @@ class ATBase;
 // "moveSpeed", "raycastDistance", "showDebugRays". The object carries a collider; its first child is the
 // model with the clip animation.
 class MovableBase : public engine::Component {
-public:
+  public:
     static constexpr float FIXED_TIME_STEP = 0.016f;
     static constexpr float OutLineMax = 4.f;
     static constexpr float OutLineMin = 0.1f;
@@ -128,7 +128,7 @@ public:
     void ReadFields(const engine::FieldReader& f) override;
     void DumpFields(engine::Json& out) const override;
 
-protected:
+  protected:
     void Update() override;
     void OnDestroy() override;
 
@@ -154,10 +154,12 @@ protected:
     bool outlineOn = false;
     std::optional<float> materialPropertyBlock;
 
-private:
+  private:
     bool Probe(float distance, engine::RaycastHit& hit);
     void HitSound();
     void SetSkinVisible(bool visible);
+    // The outline's width on every piece of the skin (none at zero).
+    void DrawOutline(float width);
     // The developer's probe line (showDebugRays), a red line child drawn from the goose along its probe.
     void DrawDebugRay();
     engine::Ref<engine::GameObject> debugRay_;

@@ -231,6 +231,64 @@ TEST_P(OffscreenRenderTest, BrokenInterfacePlacementsAreSkipped) {
         << "the picture with no number for a scale is not drawn";
 }
 
+TEST_P(OffscreenRenderTest, TheLightsShadowSwitchDarkensTheGroundWhereTheLightIsBlocked) {
+    camera = MakeCamera({0.f, 10.f, -10.f}, {45.f, 0.f, 0.f});
+    auto* ground = GameObject::Create("Ground");
+    ground->transform().setLocalPosition({0.f, -0.05f, 0.f});
+    auto* g = ground->AddComponent<Shape>();
+    g->setSize({20.f, 0.1f, 20.f});
+    g->setColor({0.5f, 0.8f, 0.4f, 1.f});
+    g->setSortingOrder(-5);
+    auto* light = GameObject::Create("Light");
+    // Straight down and a little along +x: the shadow falls just beside the post, on its +x side.
+    light->transform().setLocalEulerAngles({70.f, 90.f, 0.f});
+    auto* l = light->AddComponent<Light>();
+    auto* post = GameObject::Create("Post");
+    post->transform().setLocalPosition({0.f, 1.f, 0.f});
+    post->AddComponent<Shape>()->setSize({0.5f, 2.f, 0.5f});
+    const Vec3 dir = l->direction();
+    // Where the ray through the post's top meets the ground.
+    const Vec3 top(0.f, 1.9f, 0.f);
+    const Vec3 fall = top + dir * (-top.y / dir.y);
+    Vec3 s = camera->WorldToScreenPoint(fall);
+    Frame();
+    Rgba lit = At(Pixels(), static_cast<int>(s.x), Row(s.y));
+    l->setShadows(LightShadows::Hard);
+    Frame();
+    Rgba dark = At(Pixels(), static_cast<int>(s.x), Row(s.y));
+    EXPECT_LT(dark.g, lit.g - 40) << "in the shadow";
+    EXPECT_NEAR(dark.g, lit.g * (1.f - l->shadowStrength()), 10);
+    Vec3 away = camera->WorldToScreenPoint(Vec3(-3.f, 0.f, 0.f));
+    EXPECT_EQ(At(Pixels(), static_cast<int>(away.x), Row(away.y)).g, lit.g)
+        << "the rest of the ground stays lit";
+}
+
+TEST_P(OffscreenRenderTest, AnOutlineRingsThePieceAndGoesWhenItsWidthIsZero) {
+    camera = MakeCamera({0.f, 10.f, -10.f}, {45.f, 0.f, 0.f});
+    auto* ball = GameObject::Create("Ball");
+    auto* shape = ball->AddComponent<Shape>();
+    shape->setKind(ShapeKind::Sphere);
+    shape->setColor({1.f, 1.f, 1.f, 1.f});
+    shape->setOutlineColor({0.f, 0.f, 0.f, 1.f});
+    Vec3 c = camera->WorldToScreenPoint(Vec3(0.f));
+    // The ball's silhouette edge on its right, on the screen.
+    Vec3 e = camera->WorldToScreenPoint(Vec3(0.5f, 0.f, 0.f));
+    const int x = static_cast<int>(e.x) + 3, y = Row(c.y);
+    Frame();
+    EXPECT_TRUE(IsBackground(At(Pixels(), x, y)));
+    shape->setOutlineWidth(6.f);
+    Frame();
+    auto px = Pixels();
+    Rgba ring = At(px, x, y);
+    EXPECT_LT(ring.r + ring.g + ring.b, 60) << "a dark ring just outside the piece";
+    Rgba inside = At(px, static_cast<int>(c.x), y);
+    EXPECT_GT(inside.r, 150) << "the piece itself keeps its colour";
+    EXPECT_TRUE(IsBackground(At(px, x + 12, y))) << "the ring is as wide as asked";
+    shape->setOutlineWidth(0.f);
+    Frame();
+    EXPECT_TRUE(IsBackground(At(Pixels(), x, y)));
+}
+
 INSTANTIATE_TEST_SUITE_P(Roads, OffscreenRenderTest, testing::Values(Road::Sdl, Road::Gl), RoadName);
 
 }  // namespace

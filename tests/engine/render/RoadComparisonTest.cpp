@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "PictureRegions.h"
 #include "RenderFixture.h"
 #include "engine/core/Engine.h"
 #include "engine/render/components/Light.h"
@@ -140,74 +141,55 @@ const Scene kScenes[] = {
      }},
 };
 
+void PrintTo(const Scene& scene, std::ostream* os) { *os << scene.name; }
+
 class RoadComparison : public testing::TestWithParam<Scene> {};
 
-struct Picture {
-    std::vector<uint8_t> pixels;
-};
-
-Picture Draw(Road road, const Scene& scene) {
-    // The fixture's own set-up, on the road asked for.
+// The scene drawn off screen on one road, in a fresh world of its own.
+std::vector<uint8_t> Draw(Road road, const Scene& scene, bool levelOfDetail = true) {
     class Fixture : public RoadComparisonTest {
       public:
-        explicit Fixture(Road r) : road_(r) {}
         void TestBody() override {}
-        Picture Run(const Scene& s) {
+        std::vector<uint8_t> Run(Road road, const Scene& s, bool levelOfDetail) {
             WorldTest::SetUp();
             Screen::SetSize(750, 1334);
             std::string pattern = (std::filesystem::temp_directory_path() / "vandra-compare-XXXXXX").string();
             if (!mkdtemp(pattern.data())) return {};
             root_ = pattern;
             AssetManager::SetRoot(root_);
+            settings_.levelOfDetail = levelOfDetail;
             std::string error;
-            renderer_ = MakeOffscreen(road_, settings_, error);
-            Picture p;
+            renderer_ = MakeOffscreen(road, settings_, error);
+            std::vector<uint8_t> pixels;
             if (renderer_) {
                 s.build(*this);
                 Frame();
-                p.pixels = OffscreenPixels(*renderer_);
+                pixels = OffscreenPixels(*renderer_);
             }
             RenderTest::TearDown();
-            return p;
+            return pixels;
         }
-
-      private:
-        Road road_;
     };
-    return Fixture(road).Run(scene);
+    return Fixture().Run(road, scene, levelOfDetail);
+}
+
+void ExpectAlike(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, const std::string& what) {
+    ASSERT_EQ(a.size(), 750u * 1334u * 4u) << what;
+    for (const auto& d : picture_regions::Differences(a, b, 750, 1334, kRegion, kTolerance))
+        ADD_FAILURE() << what << ": " << d;
 }
 
 TEST_P(RoadComparison, BothRoadsDrawTheSamePictureRegionByRegion) {
     const Scene& scene = GetParam();
-    Picture sdl = Draw(Road::Sdl, scene);
-    Picture gl = Draw(Road::Gl, scene);
-    ASSERT_EQ(sdl.pixels.size(), 750u * 1334u * 4u);
-    ASSERT_EQ(gl.pixels.size(), sdl.pixels.size());
-    int differing = 0;
-    for (int ry = 0; ry * kRegion < 1334; ++ry)
-        for (int rx = 0; rx * kRegion < 750; ++rx) {
-            double sum[2][3] = {};
-            int n = 0;
-            for (int y = ry * kRegion; y < std::min(1334, (ry + 1) * kRegion); ++y)
-                for (int x = rx * kRegion; x < std::min(750, (rx + 1) * kRegion); ++x) {
-                    const size_t i = (static_cast<size_t>(y) * 750 + static_cast<size_t>(x)) * 4;
-                    for (int c = 0; c < 3; ++c) {
-                        sum[0][c] += sdl.pixels[i + static_cast<size_t>(c)];
-                        sum[1][c] += gl.pixels[i + static_cast<size_t>(c)];
-                    }
-                    ++n;
-                }
-            for (int c = 0; c < 3; ++c) {
-                const double d = std::abs(sum[0][c] - sum[1][c]) / n;
-                if (d > kTolerance) {
-                    ++differing;
-                    ADD_FAILURE() << scene.name << ": region at (" << rx * kRegion << ", " << ry * kRegion
-                                  << ") channel " << c << " differs by " << d;
-                    break;
-                }
-            }
-        }
-    EXPECT_EQ(differing, 0);
+    ExpectAlike(Draw(Road::Sdl, scene), Draw(Road::Gl, scene), scene.name);
+}
+
+// Far pieces drawn with fewer facets look as they do at their finest.
+TEST_P(RoadComparison, CoarserFarMeshesShowNoVisibleLoss) {
+    const Scene& scene = GetParam();
+    for (Road road : {Road::Sdl, Road::Gl})
+        ExpectAlike(Draw(road, scene, false), Draw(road, scene, true),
+                    std::string(scene.name) + (road == Road::Gl ? " on GL" : " on SDL"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, RoadComparison, testing::ValuesIn(kScenes),
