@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "GameRun.h"
 
@@ -55,6 +58,24 @@ INSTANTIATE_TEST_SUITE_P(Runs, RendererChoiceEndToEnd, testing::ValuesIn(kCases)
                          [](const testing::TestParamInfo<Case>& info) {
                              return std::string(info.param.name);
                          });
+
+// With a display (a virtual one here), the window draws through GL, and its screenshot is a drawn frame.
+TEST(WindowEndToEnd, AWindowDrawsThroughGl) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
+    GameRun run("renderer-window");
+    const auto shot = run.dir() / "window.png";
+    const auto log = run.dir() / "window.log";
+    const std::string cmd =
+        std::string("timeout 60 xvfb-run -a -s '-screen 0 1024x1500x24' ") + VANDRA_BINARY_DIR +
+        "/app/game/vandra --frames 40 --fixed-step 0.0166667 --data-dir " + (run.dir() / "data").string() +
+        " --log " + log.string() + " --screenshot " + shot.string() + " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    std::ifstream in(log);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("Drawing with gl-window ("), std::string::npos) << text.substr(0, 600);
+    ASSERT_TRUE(std::filesystem::exists(shot));
+    EXPECT_GT(std::filesystem::file_size(shot), 10000u);
+}
 
 }  // namespace
 }  // namespace e2e
