@@ -86,6 +86,11 @@ engine::Task<Ref<GameObject>> PoolManager::CheckPoolAsync(Ref<PoolManager> self,
     co_return Ref<GameObject>(obj);
 }
 
+bool PoolManager::HasPool(const std::string& tag) const {
+    const Pool* def = FindPool(tag);
+    return def && def->prefab;
+}
+
 GameObject* PoolManager::GetObject(const std::string& tag) {
     auto it = poolDictionary.find(tag);
     if (it == poolDictionary.end()) return nullptr;

@@ -70,6 +70,8 @@ class PoolManager : public engine::Component {
     static void ResetObject(engine::GameObject* obj, const std::string& tag);
     // Idle objects of the tag.
     size_t IdleCount(const std::string& tag) const;
+    // Whether the tag has a definition with a template, so GetObject can always make one at once.
+    bool HasPool(const std::string& tag) const;
 
   protected:
     void Awake() override;

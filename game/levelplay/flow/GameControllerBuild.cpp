@@ -1,10 +1,12 @@
 // GameController: creating the geese, the entry sequence and the clouds.
 #include <charconv>
 #include <optional>
+#include <set>
 
 #include "engine/assets/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/tasks/DelayedCall.h"
+#include "engine/tasks/Wait.h"
 #include "game/challenge/model/ChallengeModel.h"
 #include "game/foundation/common/event/EventCode.h"
 #include "game/foundation/common/event/EventMng.h"
@@ -37,7 +39,8 @@ std::string TagOf(int32_t gooseType) {
 }
 
 // A goose of the tag from the pool, else a fresh copy of its template under the board.
-engine::Task<engine::Ref<engine::GameObject>> TakeGoose(engine::Ref<engine::GameObject> board, std::string tag) {
+engine::Task<engine::Ref<engine::GameObject>> TakeGoose(engine::Ref<engine::GameObject> board,
+                                                        std::string tag) {
     return TakePooledCopy(std::move(board), "3dModel/", std::move(tag));
 }
 
@@ -64,6 +67,15 @@ engine::Task<void> GameController::CreateMovablesAsync(Self self, std::vector<Mo
     const auto skinMap = SkinTypeMapping::CreateSkinTypeMapping(movables);
     SkinType skin = 2001;
     const bool fruit = GameDataMng::Ins().IsChallengeMode() && GameDataMng::Ins().IsSheepType();
+    struct Placement {
+        const MovableData* entry;
+        int32_t cell;
+        ConfigMechanism::Row mechanism;
+        std::string tag;
+        MovableType kind;
+        SkinType skin;
+    };
+    std::vector<Placement> plan;
     for (const MovableData& entry : movables) {
         const std::optional<int32_t> cell = CellOf(entry.index);
         if (!cell) {
@@ -76,8 +88,8 @@ engine::Task<void> GameController::CreateMovablesAsync(Self self, std::vector<Mo
         if (entry.typeID != 0 || fruit) {
             mechanism = ConfigManager::Ins().MovableTypeCfg(entry.typeID);
             if (!mechanism) {
-                Log::Error("GameController: no mechanism row " + std::to_string(entry.typeID) + " for goose " +
-                           entry.index);
+                Log::Error("GameController: no mechanism row " + std::to_string(entry.typeID) +
+                           " for goose " + entry.index);
                 continue;
             }
             tag = TagOf(mechanism->gooseType);
@@ -91,24 +103,57 @@ engine::Task<void> GameController::CreateMovablesAsync(Self self, std::vector<Mo
             const auto& inUse = UserModel::Ins().useAnimal();
             tag = "animal_" + std::to_string(inUse.empty() ? 2001 : inUse.front());
         }
-        auto taking = TakeGoose(board, tag);
-        auto taken = co_await taking;
-        if (!self || self->levelSerial_ != serial || !board) co_return;  // left, or a new level began
-        engine::GameObject* obj = taken ? taken->get() : nullptr;
+        plan.push_back({&entry, *cell, mechanism, tag, kind, skin});
+    }
+
+    // Each kind's template is loaded once and given to the pool, which then makes the geese at once: the
+    // whole board stands on its cells before the entry flight ends, however many geese it has.
+    PoolManager* pool = PoolManager::Instance();
+    if (pool) {
+        std::set<std::string> loaded;
+        for (const Placement& p : plan) {
+            if (pool->HasPool(p.tag) || !loaded.insert(p.tag).second) continue;
+            auto loading = ResourceManager::AsyncLoadRes<engine::Template>("3dModel/" + p.tag +
+                                                                           ResourceManager::kTemplateExt);
+            auto template_ = co_await loading;
+            if (!self || self->levelSerial_ != serial || !board) co_return;  // left, or a new level began
+            if (template_ && *template_) pool->AddPool(p.tag, *template_, 0);
+        }
+    }
+
+    // The board is made on a later frame than the call, as any loading is, so callers see the same order
+    // whether or not the pool already had every template.
+    auto nextFrame = engine::NextFrame();
+    co_await nextFrame;
+    if (!self || self->levelSerial_ != serial || !board) co_return;
+    for (const Placement& p : plan) {
+        engine::GameObject* obj = nullptr;
+        pool = PoolManager::Instance();
+        if (pool && pool->HasPool(p.tag)) {
+            obj = pool->GetObject(p.tag);
+            if (obj) obj->transform().SetParent(&board->transform(), true);
+        }
+        if (!obj) {
+            // No template for the pool: the ordinary take, which logs why it fails.
+            auto taking = TakeGoose(board, p.tag);
+            auto taken = co_await taking;
+            if (!self || self->levelSerial_ != serial || !board) co_return;  // left, or a new level began
+            obj = taken ? taken->get() : nullptr;
+        }
         MovableBase* goose = obj ? obj->GetComponent<MovableBase>() : nullptr;
         if (!goose) {
             // One goose that cannot be made must not leave the level without its entry.
-            Log::Error("GameController: goose not created: " + tag + " at " + entry.index);
+            Log::Error("GameController: goose not created: " + p.tag + " at " + p.entry->index);
             continue;
         }
-        const GridData::RowCol rc = GridData::Ins().GetRowCol(*cell);
+        const GridData::RowCol rc = GridData::Ins().GetRowCol(p.cell);
         const glm::vec2 c = GridData::Ins().GetWorldPosition(rc.row, rc.col);
         engine::Transform& t = obj->transform();
         t.setLocalPosition({c.x, 0.f, c.y});
-        t.setLocalEulerAngles({0.f, entry.eulerAngles, 0.f});
+        t.setLocalEulerAngles({0.f, p.entry->eulerAngles, 0.f});
         t.setLocalScale(engine::Vec3(1.f));
-        goose->Init(skin, entry, mechanism);
-        if (kind != MovableType::Farmer) GameDataMng::Ins().AddMovable(goose);
+        goose->Init(p.skin, *p.entry, p.mechanism);
+        if (p.kind != MovableType::Farmer) GameDataMng::Ins().AddMovable(goose);
     }
     if (onComplete) onComplete();
 }
@@ -131,7 +176,8 @@ void GameController::EnterSequence(ConfigLevelMap::Row layout, ConfigLevel::Row 
     bool plays = false;
     if (geese.empty()) {
         // Nothing would ever land and finish the entry: the level is reported and counts as won.
-        Log::Error(engine::FormatText("level layout has no geese to play: {0}", {layout ? layout->name : ""}));
+        Log::Error(
+            engine::FormatText("level layout has no geese to play: {0}", {layout ? layout->name : ""}));
         EnterFinish(serial);
         data.GameWin();
     } else {
@@ -143,7 +189,8 @@ void GameController::EnterSequence(ConfigLevelMap::Row layout, ConfigLevel::Row 
     if (data.IsChallengeMode()) {
         const int32_t m = layout ? ChallengeModel::Ins().GetNewMechanism(layout->movables) : 0;
         if (m > 0)
-            engine::DelayedCall(IntroDelay, [m] { LevelHooks::OpenView("MechanismDialog", 2, false, std::any(m)); });
+            engine::DelayedCall(IntroDelay,
+                                [m] { LevelHooks::OpenView("MechanismDialog", 2, false, std::any(m)); });
     } else {
         const int32_t m = row ? row->mechanism : 0;
         if (m > 0 && UserModel::Ins().IsMovableUnlock(m))
@@ -181,8 +228,9 @@ engine::Task<void> GameController::ShowBoardAsync(Self self, ConfigLevel::Row ro
     if (!board) co_return;
     engine::Transform& t = board->transform();
     if (row && row->isRotate == 1)
-        t.setLocalRotation(glm::angleAxis(glm::radians(GridData::ROTATION_ANGLE), engine::Vec3(0.f, 1.f, 0.f)) *
-                           t.localRotation());
+        t.setLocalRotation(
+            glm::angleAxis(glm::radians(GridData::ROTATION_ANGLE), engine::Vec3(0.f, 1.f, 0.f)) *
+            t.localRotation());
     const float s = self->levelNodeScale;
     t.setLocalScale({s, 1.f, s});
     board->SetActive(true);
@@ -193,7 +241,8 @@ engine::Task<void> GameController::CreateClouds() { return CreateCloudsAsync(Sel
 engine::Task<void> GameController::CreateCloudsAsync(Self self, uint64_t serial) {
     const std::vector<CloudData> clouds = GameDataMng::Ins().CloudList();
     for (const CloudData& cloud : clouds) {
-        auto loading = ResourceManager::AsyncLoadRes<engine::Template>("3dEffect/Cloud" + ResourceManager::kTemplateExt);
+        auto loading =
+            ResourceManager::AsyncLoadRes<engine::Template>("3dEffect/Cloud" + ResourceManager::kTemplateExt);
         auto loaded = co_await loading;
         if (!self || self->levelSerial_ != serial) co_return;
         std::shared_ptr<engine::Template> tpl = loaded ? *loaded : nullptr;
@@ -221,8 +270,8 @@ engine::Task<void> GameController::CreateCloudsAsync(Self self, uint64_t serial)
         }
 
         engine::Ref<engine::GameObject> cloudObj(obj);
-        auto removeLoading =
-            ResourceManager::AsyncLoadRes<engine::Template>("3dEffect/CloudRemove" + ResourceManager::kTemplateExt);
+        auto removeLoading = ResourceManager::AsyncLoadRes<engine::Template>("3dEffect/CloudRemove" +
+                                                                             ResourceManager::kTemplateExt);
         auto removeLoaded = co_await removeLoading;
         if (!self || self->levelSerial_ != serial) co_return;
         std::shared_ptr<engine::Template> removeTpl = removeLoaded ? *removeLoaded : nullptr;
