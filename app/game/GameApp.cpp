@@ -18,12 +18,14 @@
 #include "engine/core/World.h"
 #include "engine/host/DesktopHost.h"
 #include "engine/host/DesktopMakerSdk.h"
+#include "engine/host/DesktopMakerServices.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/RendererChoice.h"
 #include "engine/storage/FilePreferences.h"
 #include "engine/ui/tree/UiDump.h"
 #include "game/foundation/common/util/GameData.h"
+#include "game/player/report/ReportManager.h"
 #include "game/startup/StartScene.h"
 #include "sdk/facade/Tavik.h"
 #include "sdk/manager/SdkSettings.h"
@@ -145,11 +147,21 @@ void GameApp::StartSdk(const std::string& dataDir) {
     maker.dataDir = dataDir;
     maker.privacyAgrees = options_.sdkPrivacyAgrees;
     makerSdk_ = std::make_unique<engine::DesktopMakerSdk>(maker);
+    engine::DesktopMakerServicesSettings services;
+    services.adMode = options_.sdkAd;
+    services.adDelaySeconds = options_.sdkAdDelay;
+    services.modalConfirms = options_.sdkModalConfirms;
+    makerServices_ = std::make_unique<engine::DesktopMakerServices>(services);
     tavik::Tavik::InitSdk();
     if (!tavik::Tavik::IsStarted()) {
         engine::Log::Error("the SDK did not start; the game stays local");
         return;
     }
+    // With an analytics address set up, the game's own events go to the SDK's analytics too.
+    if (settings->contains("analyticsUrl"))
+        game::ReportManager::eventSink = [](const std::string& name, const engine::Json& params) {
+            tavik::Tavik::ReportEvent(name, params);
+        };
     // The player record lives on the server only where the settings say so.
     game::GameData::isLocal = !settings->value("useArchive", false);
     engine::Log::Info(std::string("SDK started; player archive ") +

@@ -8,6 +8,7 @@
 namespace engine {
 class DesktopHost;
 class DesktopMakerSdk;
+class DesktopMakerServices;
 }  // namespace engine
 
 namespace app {
@@ -34,6 +35,7 @@ class GameApp {
     std::optional<InputScript> script_;
     std::shared_ptr<engine::DesktopHost> host_;
     std::unique_ptr<engine::DesktopMakerSdk> makerSdk_;
+    std::unique_ptr<engine::DesktopMakerServices> makerServices_;
 };
 
 }  // namespace app

@@ -2,10 +2,12 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <map>
 
 #include "engine/core/WallClock.h"
+#include "engine/host/DesktopMakerServices.h"
 
 namespace app {
 namespace {
@@ -39,7 +41,9 @@ std::string UsageText() {
            "              [--assets DIR] [--now 2026-12-26T10:00:00Z] [--tz +08:00] [--seed N]\n"
            "              [--input FILE] [--screenshot FILE.png] [--dump-ui FILE.json]\n"
            "              [--dump-scene FILE.json] [--video success|fail|close] [--log FILE]\n"
-           "              [--renderer gl|sdl|none] [--sdk-settings FILE] [--sdk-privacy agree|refuse]\n";
+           "              [--renderer gl|sdl|none] [--sdk-settings FILE] [--sdk-privacy agree|refuse]\n"
+           "              [--sdk-ad reward|close|load-fail|show-fail|no-fill|silent] [--sdk-ad-delay S]\n"
+           "              [--sdk-modal confirm|cancel]\n";
 }
 
 ParseResult ParseOptions(int argc, const char* const* argv) {
@@ -133,6 +137,28 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
          [&](const std::string& v) {
              if (v != "agree" && v != "refuse") return std::string("--sdk-privacy takes agree or refuse");
              o.sdkPrivacyAgrees = v == "agree";
+             return std::string();
+         }},
+        {"--sdk-ad",
+         [&](const std::string& v) {
+             if (!engine::DesktopMakerServices::ValidAdMode(v))
+                 return std::string("--sdk-ad takes reward, close, load-fail, show-fail, no-fill or silent");
+             o.sdkAd = v;
+             return std::string();
+         }},
+        {"--sdk-ad-delay",
+         [&](const std::string& v) {
+             char* end = nullptr;
+             double d = std::strtod(v.c_str(), &end);
+             if (v.empty() || *end != '\0' || !(d >= 0 && d <= 600))
+                 return std::string("--sdk-ad-delay takes seconds from 0 to 600");
+             o.sdkAdDelay = d;
+             return std::string();
+         }},
+        {"--sdk-modal",
+         [&](const std::string& v) {
+             if (v != "confirm" && v != "cancel") return std::string("--sdk-modal takes confirm or cancel");
+             o.sdkModalConfirms = v == "confirm";
              return std::string();
          }},
         {"--input", path(o.inputFile)},

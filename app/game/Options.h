@@ -29,6 +29,10 @@ struct Options {
     // SDK settings file (else DATA_DIR/sdk-settings.json when present) and the desktop privacy answer.
     std::string sdkSettings;
     bool sdkPrivacyAgrees = true;
+    // How the desktop stand-in of the maker's SDK answers ads and dialogs, after sdkAdDelay seconds.
+    std::string sdkAd = "reward";
+    double sdkAdDelay = 0.5;
+    bool sdkModalConfirms = true;
     // The drawing back end asked for; the best one that can be made by default.
     engine::RendererKind renderer = engine::RendererKind::Best;
     bool help = false;

@@ -4,6 +4,7 @@
 
 #include "engine/crypto/Guid.h"
 #include "sdk/ads/AdManager.h"
+#include "sdk/ads/AdUnitFactory.h"
 #include "sdk/analytics/ReportUtil.h"
 #include "sdk/basics/BasicsProxy.h"
 #include "sdk/bridge/GF.h"
@@ -113,6 +114,9 @@ void InstallBasics() {
 
 void InstallAds() {
     auto& a = Kivora::AdManager::Instance().env;
+    a.createBanner = AdUnitFactory::CreateBannerAd;
+    a.createInterstitial = AdUnitFactory::CreateInterstitialAd;
+    a.createRewarded = AdUnitFactory::CreateRewardedVideoAd;
     a.screenSize = [] {
         if (!GF::bridge) return std::pair{0, 0};
         auto info = GF::bridge->GetSystemInfoSync();
