@@ -55,6 +55,7 @@ class TavikFacade : public SdkServerTest {
 TEST_F(TavikFacade, BeforeStartUpRequestsFailAtOnceAndTheRestIsDroppedOrKept) {
     SdkServices::Install();
     ReportUtil::Reports().push_back(std::make_shared<Heard>(calls));
+    const int sentBefore = Tavik::sentCount();
     Tavik::GetLoginData(Tracked<GetLoginDataParam>("login"));
     Tavik::GetGameConfig(Tracked<GetGameConfigParam>("config"));
     Tavik::GetArchiveData(Tracked<GetArchiveDataParam>("archive"));
@@ -99,7 +100,7 @@ TEST_F(TavikFacade, BeforeStartUpRequestsFailAtOnceAndTheRestIsDroppedOrKept) {
     Tavik::SetSuperProperties({{"a", 1}});
     Tavik::SetArchiveData({{"k", 1}});
     EXPECT_EQ(calls, std::vector<std::string>{"is complete"});
-    EXPECT_EQ(Tavik::sentCount(), 0);
+    EXPECT_EQ(Tavik::sentCount(), sentBefore);
 
     std::string font;
     Tavik::GetFont([&](const std::string& f) { font = f; });
