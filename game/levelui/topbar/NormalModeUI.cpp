@@ -34,9 +34,10 @@ void NormalModeUI::OnDestroy() {
 
 void NormalModeUI::OnUpdateCoin(const EventStruct&) {
     if (!txtCoin) return;
-    // Once the level is won its coins are already in the record; counting them again would show them twice.
+    // Once the level is won (state 1) its coins are already in the record; counting them again would show
+    // them twice. While it is played or failed (a revive goes on with them) they are the level's own.
     const GameDataMng& level = GameDataMng::Ins();
-    const int64_t earned = level.GameState() == 0 ? level.Coin() : 0;
+    const int64_t earned = level.GameState() != 1 ? level.Coin() : 0;
     const int64_t total = static_cast<int64_t>(UserModel::Ins().coin()) + earned;
     txtCoin->setText(std::to_string(total));
 }

@@ -54,6 +54,12 @@ TEST_F(TopBarTest, TheLevelLabelAndTheCoinCounter) {
     game::EventMng::dispatchEvent("UpdateCoinUI");
     EXPECT_EQ(TextAt(b, "coin/txtCoin"), "129");
 
+    // Failed: the level's coins are not in the record yet, and a revive plays on with them.
+    game::GameDataMng::Ins().setGameState(2);
+    game::EventMng::dispatchEvent("UpdateCoinUI");
+    EXPECT_EQ(TextAt(b, "coin/txtCoin"), "129");
+    game::GameDataMng::Ins().setGameState(0);
+
     // Won: the record holds the level's coins now, and the counter shows them once.
     UserModel::Ins().setCoin(129);
     game::GameDataMng::Ins().setGameState(1);
