@@ -9,6 +9,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "game/foundation/helper/GameHelper.h"
+#include "game/startup/Load.h"
 
 namespace game {
 namespace {
@@ -46,10 +47,47 @@ void RankItem::setMe(bool me) {
 }
 
 void RankItem::setNum(int num) {
-    if (auto* t = levelLab.get()) t->setText(engine::FormatText("{0}关", {std::to_string(num)}));
+    if (auto* t = levelLab.get()) t->setText(NumText(num));
+    ShowTier(duanIcon.get(), num);
+}
+
+std::string RankItem::NumText(int num) const { return engine::FormatText("{0}关", {std::to_string(num)}); }
+
+void RankItem::setData(const tavik::PersonRankData& entry, int rank) {
+    setMe(IsOwn(entry));
+    ShowName(nameLab.get(), entry);
+    setNum(entry.num);
+    setRank(rank);
+    setHead(entry.avatar);
+}
+
+bool RankItem::IsOwn(const tavik::PersonRankData& entry) {
+    return Load::loginData && entry.uid == Load::loginData->userId;
+}
+
+std::string RankItem::DisplayName(const tavik::PersonRankData& entry) {
+    return entry.nickname.empty() ? "玩家" + entry.uid : entry.nickname;
+}
+
+void RankItem::ShowName(engine::ui::Text* label, const tavik::PersonRankData& entry) {
+    if (!label) return;
+    label->setSupportRichText(false);
+    label->setText(DisplayName(entry));
+}
+
+void RankItem::ShowHead(engine::ui::Image* head, std::string avatar, bool own) {
+    if (own && Load::loginData && !Load::loginData->avatar.empty()) avatar = Load::loginData->avatar;
+    if (!avatar.empty())
+        GameHelper::LoadAvatar(head, avatar);
+    else if (head)
+        GameHelper::LoadImage(head, "Assets/Res/head/1000.png", false);
+}
+
+void RankItem::ShowTier(engine::ui::Image* tier, int num) {
+    if (!tier) return;
     GameHelper::LoadImage(
-        duanIcon.get(),
-        engine::FormatText("Assets/Res/rankDuan/{0}.png", {std::to_string(GameHelper::getDuan(num))}), true);
+        tier, engine::FormatText("Assets/Res/rankDuan/{0}.png", {std::to_string(GameHelper::getDuan(num))}),
+        true);
 }
 
 void RankItem::setRank(int rank) {
@@ -71,8 +109,10 @@ void RankItem::setRank(int rank) {
 }
 
 void RankItem::setHead(const std::string& avatar) {
-    if (!avatar.empty())
-        LoadAvatar(avatar);
+    std::string shown = avatar;
+    if (isMe && Load::loginData && !Load::loginData->avatar.empty()) shown = Load::loginData->avatar;
+    if (!shown.empty())
+        LoadAvatar(shown);
     else
         GameHelper::LoadImage(headIcon.get(), "Assets/Res/head/1000.png", false);
 }
