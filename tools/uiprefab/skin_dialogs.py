@@ -43,12 +43,12 @@ def skin_dialog():
         label("txtAnimalTip", "最多同时使用3种动物", (500, 36), (0, 325), SMALL),
         scroll("scroll", (640, 620), (0, -10), content_comps=grid, path=p, content_size=(640, 620)),
         node("gold", (300, 50), (0, -365), [], [icon("coin", (44, 44), (-60, 0), "#F2C94C"),
-                                                 label("txtGold", "0", (160, 50), (40, 0), BODY, align="MiddleLeft")]),
+                                                 label("txtGold", "0", (160, 50), (50, 0), BODY, align="MiddleLeft")]),
         node("slotRow", (640, 150), (0, -470), [], [
             button("btnAnimalSlot", "抽取动物", (320, 100), (0, 10), MAIN),
             button("btnTrailingSlot", "抽取拖尾", (320, 100), (0, 10), MAIN, active=False),
             node("price", (240, 40), (0, -60), [], [icon("coin", (32, 32), (-40, 0), "#F2C94C"),
-                                                   label("txtSlotGold", "", (120, 40), (30, 0), SMALL, align="MiddleLeft")]),
+                                                   label("txtSlotGold", "", (120, 40), (44, 0), SMALL, align="MiddleLeft")]),
         ]),
     ])
     comp = {"type": "SkinDialog", "aniObj": "bg", "tgGroup": p + "tabs", "content": p + "scroll/viewport/content",

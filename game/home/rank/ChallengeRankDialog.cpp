@@ -225,16 +225,21 @@ void ChallengeRankDialog::RefreshPage() {
     reading.OnComplete(
         [self, askedTab, askedSub, boardType](const engine::Result<Board>& result) {
             ChallengeRankDialog* d = self.get();
-            if (!d || !result) return;
+            if (!d) return;
+            const bool shown = d->rankIndex == askedTab && (askedTab != 2 || d->challengeIndex == askedSub) &&
+                               d->gameObject()->activeInHierarchy();
+            if (!result) {
+                // Nothing to list; the player still sees their own row.
+                if (shown) d->FillOwnRow({});
+                return;
+            }
             if (boardType == 0)
                 d->worldLists = *result;
             else if (boardType == 2)
                 d->weekLists = *result;
             else
                 d->monthLists = *result;
-            const bool stillShown =
-                d->rankIndex == askedTab && (askedTab != 2 || d->challengeIndex == askedSub);
-            if (stillShown && d->gameObject()->activeInHierarchy()) d->Fill(*result);
+            if (shown) d->Fill(*result);
         },
         this);
 }
@@ -244,11 +249,7 @@ void ChallengeRankDialog::Fill(const Board& board) {
     Board rest;
     if (board.size() > 3) rest.assign(board.begin() + 3, board.end());
     if (rankScroll) rankScroll->FreshData(std::move(rest), rankIndex);
-    if (auto* own = selfRankItem.get()) {
-        const OwnRow row = OwnRowOf(board, rankIndex);
-        own->itemType = rankIndex;
-        own->setData(row.entry, row.rank);
-    }
+    FillOwnRow(board);
     for (size_t i = 0; i < rankItems.size(); ++i) {
         TopChallengeRankItem* place = rankItems[i].get();
         if (!place) continue;
@@ -257,6 +258,14 @@ void ChallengeRankDialog::Fill(const Board& board) {
         place->itemType = rankIndex;
         place->setData(board[i], static_cast<int>(i) + 1);
     }
+}
+
+void ChallengeRankDialog::FillOwnRow(const Board& board) {
+    ChallengeRankItem* own = selfRankItem.get();
+    if (!own) return;
+    const OwnRow row = OwnRowOf(board, rankIndex);
+    own->itemType = rankIndex;
+    own->setData(row.entry, row.rank);
 }
 
 void ChallengeRankDialog::StartCountdown() {

@@ -83,6 +83,7 @@ class ChallengeRankDialog : public BaseView {
   private:
     void RefreshPage();
     void Fill(const Board& board);
+    void FillOwnRow(const Board& board);
     void StartCountdown();
     void StopCountdown() { counting_ = false; }
     void ShowCountdown();

@@ -83,7 +83,8 @@ std::optional<std::vector<DumpedBoard::Goose>> DumpedBoard::FreeOrder() const {
             bool blocked = false;
             for (size_t j = 0; j < left.size() && !blocked; ++j) {
                 if (j == i) continue;
-                const double dx = left[j].position[0] - g.position[0], dz = left[j].position[2] - g.position[2];
+                const double dx = left[j].position[0] - g.position[0],
+                             dz = left[j].position[2] - g.position[2];
                 const double ahead = dx * fx + dz * fz, aside = std::abs(dx * fz - dz * fx);
                 // Anything whose centre lies in the goose's lane ahead stops it.
                 blocked = ahead > 0.1 * cell_ && aside < 0.5 * cell_;

@@ -43,7 +43,7 @@ TEST_P(HomeDialogs, OpenOverTheHomeScreenAndCloseByTheirOwnButton) {
 
     run.WritePlayer(5, c.player);
     ASSERT_EQ(run.Play(3.0, Json::array({GameRun::Click(1.0, std::string("HomeCanvas/") + c.button),
-                             GameRun::Click(2.0, dialog + "/" + c.close)})),
+                                         GameRun::Click(2.0, dialog + "/" + c.close)})),
               0);
     EXPECT_FALSE(run.Shows(dialog));
     EXPECT_EQ(run.SceneName(), "Home");

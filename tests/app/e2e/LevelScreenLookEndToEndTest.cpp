@@ -15,7 +15,8 @@ Box BoxOf(const Json& e) {
     return {x, y, x + r.at(2).get<double>(), y + r.at(3).get<double>()};
 }
 bool Inside(const Box& in, const Box& out, double slack) {
-    return in.x0 >= out.x0 - slack && in.y0 >= out.y0 - slack && in.x1 <= out.x1 + slack && in.y1 <= out.y1 + slack;
+    return in.x0 >= out.x0 - slack && in.y0 >= out.y0 - slack && in.x1 <= out.x1 + slack &&
+           in.y1 <= out.y1 + slack;
 }
 bool Overlap(const Box& a, const Box& b) { return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1; }
 

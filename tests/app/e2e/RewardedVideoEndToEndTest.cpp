@@ -11,8 +11,8 @@ namespace e2e {
 namespace {
 
 struct VideoCase {
-    const char* answer;     // --video
-    const char* javaSide;   // what the game logs on the Java side's answer
+    const char* answer;    // --video
+    const char* javaSide;  // what the game logs on the Java side's answer
     bool granted;
 };
 
@@ -22,8 +22,7 @@ void PrintTo(const VideoCase& c, std::ostream* os) { *os << "--video " << c.answ
 std::map<std::string, long> Facings(const GameRun& run) {
     std::map<std::string, long> out;
     const DumpedBoard board = DumpedBoard::From(run.Scene(), run.Ui());
-    for (const auto& g : board.geese())
-        out[g.index] = (std::lround(g.yaw) % 360 + 360) % 360;
+    for (const auto& g : board.geese()) out[g.index] = (std::lround(g.yaw) % 360 + 360) % 360;
     return out;
 }
 
@@ -42,7 +41,7 @@ TEST_P(RewardedVideo, OnlyAWatchedVideoGrantsThePropOfTheDialog) {
 
     GameRun asked("video_asked");
     const Json script = Json::array({GameRun::Click(5.0, "GameScene/btns/btnShuffle"),
-                         GameRun::Click(6.0, "Canvas/ui/dialog/PropDialog/bg/btnVideo")});
+                                     GameRun::Click(6.0, "Canvas/ui/dialog/PropDialog/bg/btnVideo")});
     ASSERT_EQ(asked.Play(8.0, script, std::string("--video ") + c.answer), 0);
     const std::string log = asked.Log();
     EXPECT_NE(log.find(std::string("desktop host: PlayVideo answers ") + c.answer), std::string::npos);

@@ -133,6 +133,9 @@ TEST_F(RankTest, WithoutTheSdkThePagesStayEmptyAndTheOwnRowShows) {
         EXPECT_FALSE(ShownAt(Root(d), place));
     EXPECT_EQ(ListRows(d), 0);
     EXPECT_TRUE(ShownAt(Root(d), "bg/selfRankItem"));
+    EXPECT_EQ(TextAt(Root(d), "bg/selfRankItem/rankLab"), "100+");
+    EXPECT_EQ(TextAt(Root(d), "bg/selfRankItem/nameLab"), "玩家");
+    EXPECT_EQ(TextAt(Root(d), "bg/selfRankItem/levelLab"), "8关");
     EXPECT_TRUE(ShownAt(Root(d), "bg/listBox"));
     EXPECT_TRUE(ShownAt(Root(d), "bg/titleTrans/title0"));
 }
