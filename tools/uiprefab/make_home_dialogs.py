@@ -11,11 +11,12 @@ sys.path.insert(0, os.path.dirname(__file__))
 
 import ui  # noqa: E402
 import cloth_dialogs  # noqa: E402
+import collect_dialogs  # noqa: E402
 import gift_dialogs  # noqa: E402
 import rank_dialogs  # noqa: E402
 import skin_dialogs  # noqa: E402
 
-MODULES = [skin_dialogs, rank_dialogs, cloth_dialogs, gift_dialogs]
+MODULES = [skin_dialogs, rank_dialogs, cloth_dialogs, collect_dialogs, gift_dialogs]
 
 if __name__ == "__main__":
     for module in MODULES:

@@ -35,6 +35,17 @@ bool CloseTagAt(const std::string& text, size_t pos) { return text.compare(pos, 
 
 }  // namespace
 
+// At text[pos] == '<': the length of a size tag ("<size=34>" or "</size>") starting here, else 0. Runs keep
+// the label's own size, so the tags are read and dropped rather than drawn.
+static size_t SizeTag(const std::string& text, size_t pos) {
+    static const std::string open = "<size=", close = "</size>";
+    if (text.compare(pos, close.size(), close) == 0) return close.size();
+    if (text.compare(pos, open.size(), open) != 0) return 0;
+    size_t end = pos + open.size();
+    while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+    return end > pos + open.size() && end < text.size() && text[end] == '>' ? end + 1 - pos : 0;
+}
+
 std::vector<TextRun> RichText::Parse(const std::string& text, const Vec4& baseColor) {
     std::vector<TextRun> runs;
     std::vector<Vec4> stack;
@@ -56,6 +67,10 @@ std::vector<TextRun> RichText::Parse(const std::string& text, const Vec4& baseCo
                 pending.clear();
                 stack.push_back(open->first);
                 i += open->second;
+                continue;
+            }
+            if (size_t n = SizeTag(text, i)) {
+                i += n;
                 continue;
             }
             if (!stack.empty() && CloseTagAt(text, i)) {

@@ -25,11 +25,20 @@ struct Case {
 TEST(RichTextTest, ColourTagsBecomeRuns) {
     const std::vector<Case> cases = {
         {"plain", "完成关卡", {{"完成关卡", kBase, false}}},
-        {"one tag", "通过<color=#FF0000>3</color>关", {{"通过", kBase, false}, {"3", kRed, true}, {"关", kBase, false}}},
-        {"lower-case hex and alpha", "<color=#00ff0080>x</color>", {{"x", Vec4(0.f, 1.f, 0.f, 128.f / 255.f), true}}},
+        {"one tag",
+         "通过<color=#FF0000>3</color>关",
+         {{"通过", kBase, false}, {"3", kRed, true}, {"关", kBase, false}}},
+        {"lower-case hex and alpha",
+         "<color=#00ff0080>x</color>",
+         {{"x", Vec4(0.f, 1.f, 0.f, 128.f / 255.f), true}}},
         {"quoted", "<color=\"#FF0000\">a</color>", {{"a", kRed, true}}},
-        {"nested", "a<color=#FF0000>b<color=#00FF00>c</color>d</color>e",
-         {{"a", kBase, false}, {"b", kRed, true}, {"c", kGreen, true}, {"d", kRed, true}, {"e", kBase, false}}},
+        {"nested",
+         "a<color=#FF0000>b<color=#00FF00>c</color>d</color>e",
+         {{"a", kBase, false},
+          {"b", kRed, true},
+          {"c", kGreen, true},
+          {"d", kRed, true},
+          {"e", kBase, false}}},
         {"left open colours the rest", "a<color=#FF0000>bc", {{"a", kBase, false}, {"bc", kRed, true}}},
         {"stray close stays as text", "a</color>b", {{"a</color>b", kBase, false}}},
         {"bad colour stays as text", "<color=red>x</color>", {{"<color=red>x</color>", kBase, false}}},
@@ -61,4 +70,11 @@ TEST(RichTextTest, DeepOrGarbledMarkupDoesNotCrash) {
 
     std::string garbage = "<color=#<color=#FF0000><\xff\xfe</color><color=";
     EXPECT_NO_FATAL_FAILURE(RichText::Parse(garbage, kBase));
+}
+
+TEST(RichTextTest, SizeTagsAreReadAndDropped) {
+    const std::string text = "<color=#D7930E>差<color=#FF7679><size=34>13</size></color>个</color>";
+    EXPECT_EQ(RichText::Strip(text), "差13个");
+    EXPECT_EQ(RichText::Strip("<size=>x</size"), "<size=>x</size");
+    EXPECT_EQ(RichText::Strip("a<size=12"), "a<size=12");
 }
