@@ -36,8 +36,7 @@ void AssetManager::EnsureInstalled() {
     State& s = S();
     if (s.installed) return;
     s.installed = true;
-    Engine::AddHook(
-        FramePhase::Routines, [] { RunDeferred(); }, kHookPriority);
+    Engine::AddHook(FramePhase::Routines, [] { RunDeferred(); }, kHookPriority);
     // Reset drops held assets and unfinished loads; the root is a setting and stays.
     Engine::AddResetHandler([] {
         S().held.clear();
@@ -57,11 +56,6 @@ void AssetManager::RunDeferred() {
     auto jobs = std::move(S().pending);
     S().pending.clear();
     for (auto& job : jobs) job();
-}
-
-void AssetManager::HoldErased(AssetKind kind, const std::string& address, std::shared_ptr<void> asset) {
-    if (address.empty() || !asset) return;
-    S().held[{kind, address}] = std::move(asset);
 }
 
 std::shared_ptr<void> AssetManager::Find(AssetKind kind, const std::string& address) {
