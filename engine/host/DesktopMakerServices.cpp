@@ -17,6 +17,71 @@ JavaValue::Proxy ProxyAt(const JavaArgs& a, size_t i) {
     return i < a.size() && a[i].isProxy() ? a[i].AsProxy() : nullptr;
 }
 
+// Any Java object of the analytics side: every method is accepted; "build" answers the event, setters the
+// builder itself.
+class AcceptingObject : public JavaObject, public std::enable_shared_from_this<AcceptingObject> {
+  public:
+    using JavaObject::JavaObject;
+
+  protected:
+    JavaValue Invoke(const std::string& method, const JavaArgs&) override {
+        if (method == "build")
+            return JavaValue(std::static_pointer_cast<JavaObject>(
+                std::make_shared<AcceptingObject>(className() + "#event")));
+        if (method.rfind("set", 0) == 0)
+            return JavaValue(std::static_pointer_cast<JavaObject>(shared_from_this()));
+        return JavaValue();
+    }
+    JavaValue Field(const std::string&) override { return JavaValue(); }
+};
+
+const char* const kAnalyticsClasses[] = {"com.tavik.sdk.track.TavikLevelEvent$Builder",
+                                         "com.tavik.sdk.track.TavikSdkInitParam$Builder",
+                                         "com.tavik.sdk.track.TavikLoadCompleteEvent$Builder",
+                                         "com.tavik.sdk.track.TavikRegisterEvent$Builder",
+                                         "com.tavik.sdk.track.TavikLoginEvent$Builder",
+                                         "com.tavik.sdk.track.TavikGuideEvent$Builder",
+                                         "com.tavik.sdk.track.TavikAdEvent$Builder",
+                                         "com.tavik.sdk.track.TavikPurchaseEvent$Builder",
+                                         "java.util.HashMap",
+                                         "java.util.ArrayList",
+                                         "java.lang.Integer",
+                                         "java.lang.Long",
+                                         "java.lang.Boolean",
+                                         "java.lang.Double",
+                                         "java.lang.Float"};
+
+const char* const kAnalyticsMethods[] = {"trackLevelStart",
+                                         "trackLevelLose",
+                                         "trackLevelPass",
+                                         "trackLevelQuit",
+                                         "trackLevelReplay",
+                                         "trackLevelRevive",
+                                         "trackLevelProgress",
+                                         "trackLevelPropUse",
+                                         "trackLevelOperate",
+                                         "setSuperProperties",
+                                         "reportEvent",
+                                         "reportUserInfo",
+                                         "trackEvent",
+                                         "trackSdkInit",
+                                         "trackLoadComplete",
+                                         "trackRegister",
+                                         "trackLogin",
+                                         "trackGuideStart",
+                                         "trackGuideEnd",
+                                         "trackAdStart",
+                                         "trackAdLoad",
+                                         "trackAdLoadFail",
+                                         "trackAdShow",
+                                         "trackAdShowFail",
+                                         "trackAdCancel",
+                                         "trackAdEnd",
+                                         "trackPurchasePull",
+                                         "trackPurchaseEnd",
+                                         "trackPurchaseDelivery",
+                                         "trackPurchaseFail"};
+
 }  // namespace
 
 bool DesktopMakerServices::ValidAdMode(const std::string& m) {
@@ -89,6 +154,17 @@ DesktopMakerServices::DesktopMakerServices(DesktopMakerServicesSettings settings
     create("createBannerAd", false);
     create("createInterstitialAd", true);
     create("createRewardedVideoAd", true);
+    for (const char* cls : kAnalyticsClasses)
+        tokens_.push_back(JavaBridge::RegisterConstructor(cls, [cls](const JavaArgs&) {
+            return JavaValue(std::static_pointer_cast<JavaObject>(std::make_shared<AcceptingObject>(cls)));
+        }));
+    // What analytics hands the platform is logged.
+    for (const char* method : kAnalyticsMethods)
+        tokens_.push_back(JavaBridge::RegisterValue(kSdkClass, method, [method](const JavaArgs& a) {
+            std::string what = a.size() > 1 && a[1].isString() ? " " + a[1].AsString() : std::string();
+            Log::Info(std::string("desktop maker sdk: analytics ") + method + what);
+            return JavaValue();
+        }));
     tokens_.push_back(JavaBridge::RegisterValue(kSdkClass, "showModal", [s](const JavaArgs& a) {
         Log::Info(std::string("desktop maker sdk: modal ") + (s.modalConfirms ? "confirmed" : "cancelled"));
         if (auto p = ProxyAt(a, 2)) p->InvokeValues("onSuccess", {s.modalConfirms});

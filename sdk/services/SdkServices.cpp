@@ -19,6 +19,7 @@
 #include "sdk/state/LocalData.h"
 #include "sdk/state/SdkConfig.h"
 #include "sdk/state/ServerData.h"
+#include "sdk/track/BridgeAndroidAnalytics.h"
 #include "sdk/upload/KRTA.h"
 
 namespace tavik {
@@ -60,6 +61,7 @@ void TrackLogin(const LoginData& d, bool isNew) {
 }
 
 void InstallAnalytics() {
+    if (!ReportUtil::bridge()) ReportUtil::bridge() = std::make_shared<BridgeAndroidAnalytics>();
     auto& e = ReportUtil::env();
     e.started = [] { return SdkManager::Instance().init() && !SdkManager::Instance().privacyRefused(); };
     e.now = [] { return TimeUtil::GetTime(); };
