@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldReader.h"
 #include "engine/core/Log.h"
+#include "engine/render/components/TextMesh.h"
 #include "game/foundation/effect/EffectMng.h"
 
 namespace game {
@@ -12,6 +13,10 @@ VANDRA_REGISTER_COMPONENT(EatAnimalBomb, "EatAnimalBomb")
 void EatAnimalBomb::ReadFields(const engine::FieldReader& f) {
     EatAnimalBase::ReadFields(f);
     if (f.Has("effectParent")) effectParent = f.Object("effectParent");
+    if (f.Has("txtCount")) {
+        engine::GameObject* o = f.Object("txtCount");
+        txtCount = o ? o->GetComponent<engine::TextMesh>() : nullptr;
+    }
 }
 
 void EatAnimalBomb::InitData(const EatSheepObjData& data) {
@@ -19,6 +24,7 @@ void EatAnimalBomb::InitData(const EatSheepObjData& data) {
     bombCount = data.time;
     bombTotal = data.time;
     bombType = BombType::None;
+    if (engine::TextMesh* t = txtCount.get()) t->setText(std::to_string(bombCount));
 }
 
 void EatAnimalBomb::BeHit(EatAnimalBase* animal) {
@@ -29,6 +35,7 @@ void EatAnimalBomb::BeHit(EatAnimalBase* animal) {
 void EatAnimalBomb::HandleSpecialCollision() {
     if (bombCount <= 0) return;
     --bombCount;
+    if (engine::TextMesh* t = txtCount.get()) t->setText(std::to_string(bombCount));
     engine::Log::Info(engine::FormatText("爆炸计数: {0}", {std::to_string(bombCount)}));
     BombType stage = BombType::Bomb;
     if (bombTotal == bombCount + 1)

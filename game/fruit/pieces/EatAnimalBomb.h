@@ -3,6 +3,10 @@
 #include "game/foundation/effect/BombType.h"
 #include "game/fruit/pieces/EatAnimalBase.h"
 
+namespace engine {
+class TextMesh;
+}
+
 namespace game {
 
 // The bomb goose: counts its bumps, given and taken; fire at the first, smoke after, and with a count of N
@@ -10,6 +14,8 @@ namespace game {
 class EatAnimalBomb : public EatAnimalBase {
   public:
     engine::Ref<engine::GameObject> effectParent;
+    // The bumps left, over its head (template field "txtCount"; none leaves the count unshown).
+    engine::Ref<engine::TextMesh> txtCount;
     int32_t bombCount = 0;
     int32_t bombTotal = 0;
     BombType bombType = BombType::None;

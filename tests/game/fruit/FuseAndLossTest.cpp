@@ -105,6 +105,7 @@ TEST_F(FuseAndLossTest, BombsCountTheirBumps) {
         auto* bomb = B(5, 5);
         TapAndSettle(bomb);
         EXPECT_EQ(bomb->BombCount(), c.bumps - 1);
+        EXPECT_EQ(bomb->txtCount->text(), std::to_string(c.bumps - 1));
         EXPECT_EQ(bomb->bombType, game::BombType::Fire);
         TapAndSettle(bomb);
         Seconds(1.1f);
