@@ -37,7 +37,7 @@ TEST_F(CoversAndWinTest, AShellHidesItsGooseAndOpensAfterGeeseReachTheTrack) {
     Seconds(0.5f);
     EXPECT_TRUE(shelled->skinMr->activeSelf());
     TapAndSettle(shelled);
-    EXPECT_FALSE(shelled->IsGround() && shelled->IsMoving());
+    EXPECT_EQ(G(10, 10), nullptr);  // it ran off onto the track
 }
 
 TEST_F(CoversAndWinTest, APauseFreezesRunnersAndCountdownsButNotABlastUnderWay) {
