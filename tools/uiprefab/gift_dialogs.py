@@ -22,7 +22,7 @@ def entry(name, caption, dot_type, x):
 def drawer():
     """The drawer, placed under HomeCanvas/top at the right edge."""
     q = DRAWER_PATH
-    root = node("GiftPacksUI", r=rect((535, 60), (0, 505), (1, 0.5), (1, 0.5), (1, 0.5)), comps=[{
+    root = node("GiftPacksUI", r=rect((535, 60), (0, 543), (1, 0.5), (1, 0.5), (1, 0.5)), comps=[{
         "type": "GiftPacksUI", "btnArrow": q + "arrowBtn/arrow", "redDot": q + "redDot", "tfBtnBg": q + "bg",
         "tfContainer": q + "entries/tfContainer", "btnArrowBtn": q + "arrowBtn", "btnCollect": q + "entries/tfContainer/btnCollect",
         "btnDesktop": q + "entries/tfContainer/btnDesktop", "btnInvite": q + "entries/tfContainer/btnInvite",
