@@ -32,9 +32,13 @@ void GameHelper::ShowAwardDialog(const std::vector<AwardData>& awardDatas, std::
 
 void GameHelper::OpenSkinDialog(int32_t index) { OpenDialog(ViewName::SkinDialog, std::any(index)); }
 
-void GameHelper::ShowSuitAwardDailog(int32_t suitId) { OpenDialog(ViewName::SuitAwardDialog, std::any(suitId)); }
+void GameHelper::ShowSuitAwardDailog(int32_t suitId) {
+    OpenDialog(ViewName::SuitAwardDialog, std::any(suitId));
+}
 
-void GameHelper::ShowPartDetailDailog(int32_t clothesId) { OpenDialog(ViewName::PartDetailDialog, std::any(clothesId)); }
+void GameHelper::ShowPartDetailDailog(int32_t clothesId) {
+    OpenDialog(ViewName::PartDetailDialog, std::any(clothesId));
+}
 
 void GameHelper::setUserRecord(int32_t level) {
     std::map<std::string, engine::Json> extra{{"duan", getDuan(level)}};
@@ -43,6 +47,14 @@ void GameHelper::setUserRecord(int32_t level) {
 
 void GameHelper::InstallPlayerHooks() {
     PlayerHooks::showAwardDialog = [](const std::vector<int32_t>& ids) { ShowAwardDialog(ids, nullptr); };
+    PlayerHooks::showAwardCounts = [](const std::vector<int32_t>& ids, const std::vector<int32_t>& nums) {
+        std::vector<AwardData> shown;
+        for (size_t i = 0; i < ids.size(); ++i) {
+            shown.push_back(getAwardData(ids[i]));
+            if (i < nums.size()) shown.back().num = nums[i];
+        }
+        ShowAwardDialog(shown, nullptr);
+    };
     PlayerHooks::openDialog = [](const std::string& name, const std::any& param) { OpenDialog(name, param); };
     PlayerHooks::setUserRecord = [](int32_t level) { setUserRecord(level); };
 }

@@ -4,6 +4,7 @@ namespace game {
 
 void PlayerHooks::Clear() {
     showAwardDialog = nullptr;
+    showAwardCounts = nullptr;
     openDialog = nullptr;
     setUserRecord = nullptr;
     fpsMonitorInit = nullptr;

@@ -13,6 +13,9 @@ namespace game {
 struct PlayerHooks {
     // The award pop-up "ShowAwardDialog" for these award ids, without a close callback.
     static inline std::function<void(const std::vector<int32_t>&)> showAwardDialog;
+    // The same with the count shown for each award (instead of its row's).
+    static inline std::function<void(const std::vector<int32_t>&, const std::vector<int32_t>&)>
+        showAwardCounts;
     // Opens a view by name on the dialog layer with one parameter (e.g. "SlotAwardDialog", an award id).
     static inline std::function<void(const std::string&, const std::any&)> openDialog;
     // Hands a won level to the platform's user record.
@@ -38,6 +41,9 @@ struct PlayerHooks {
     static void ShowAwardDialog(const std::vector<int32_t>& ids) {
         if (showAwardDialog) showAwardDialog(ids);
     }
+    static void ShowAwardDialog(const std::vector<int32_t>& ids, const std::vector<int32_t>& nums) {
+        if (showAwardCounts) showAwardCounts(ids, nums);
+    }
     static void OpenDialog(const std::string& name, const std::any& param) {
         if (openDialog) openDialog(name, param);
     }
@@ -53,7 +59,9 @@ struct PlayerHooks {
     }
     static int32_t Progress() { return progress ? progress() : 0; }
     static float GameTime() { return gameTime ? gameTime() : 0.f; }
-    static int32_t PlayReportCount(const std::string& name) { return playReportCount ? playReportCount(name) : 0; }
+    static int32_t PlayReportCount(const std::string& name) {
+        return playReportCount ? playReportCount(name) : 0;
+    }
     static int32_t CurChallengeLevel() { return curChallengeLevel ? curChallengeLevel() : 1; }
 
     // Removes every handler (tests).

@@ -270,8 +270,9 @@ public:
     void AddEnterLevelCount(int32_t Level, int32_t num);
     int32_t GetEnterLevelCount(int32_t Level) const;
     int32_t GetPassGroupCount(int32_t cType, int32_t levelGroup) const;
-    // A challenge-shop purchase: coins, the limited count and the award in one write.
-    void ChallengeShopBuy(const ConfigShop& cfgShop, bool isLimitNum);
+    // A challenge-shop purchase: coins, the limited count and the award in one write. A video row costs its
+    // video only; a coin row needs the coins (false, nothing changed, when they are short).
+    bool ChallengeShopBuy(const ConfigShop& cfgShop, bool isLimitNum);
     // Debug: moves the period back one day and replans it (saves nothing).
     void GmChallengeDay();
 

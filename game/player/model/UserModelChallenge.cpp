@@ -21,7 +21,8 @@ bool Holds(const std::vector<int32_t>& list, int32_t value) {
 }
 
 // The day's level group among all groups of its kind; records a newly handed-out group.
-int32_t ChooseLevelGroup(UserModel::ChallengeRules& rules, DailyChallengeVo& period, int32_t cType, int32_t loopType) {
+int32_t ChooseLevelGroup(UserModel::ChallengeRules& rules, DailyChallengeVo& period, int32_t cType,
+                         int32_t loopType) {
     const std::vector<int32_t> all = rules.GetAllLevelGroups(cType);
     auto entry = period.groupRecords.find(cType);
     if (entry == period.groupRecords.end()) {
@@ -56,7 +57,8 @@ bool UserModel::CheckDailyChallengeData(bool isNewDay) {
 
     bool newDay = false;
     if (_challengeData) {
-        if (_challengeDayData && _challengeDayData->successIdx == 0 && _challengeDayData->freeNum < cfg->challengeNum) {
+        if (_challengeDayData && _challengeDayData->successIdx == 0 &&
+            _challengeDayData->freeNum < cfg->challengeNum) {
             _challengeData->successNum = 0;
             SetUserData("challengeData", _challengeData);
         }
@@ -84,8 +86,9 @@ bool UserModel::CheckDailyChallengeData(bool isNewDay) {
     DailyChallengeVo& period = *_challengeData;
     // A kind list shortened since the period began restarts at its first kind.
     if (period.typeIdx < 0 || period.typeIdx >= kinds) {
-        engine::Log::Warning(engine::FormatText("CheckDailyChallengeData: typeIdx {0} 超出 challengeType，从 0 开始",
-                                                {std::to_string(period.typeIdx)}));
+        engine::Log::Warning(
+            engine::FormatText("CheckDailyChallengeData: typeIdx {0} 超出 challengeType，从 0 开始",
+                               {std::to_string(period.typeIdx)}));
         period.typeIdx = 0;
     }
 
@@ -123,7 +126,8 @@ bool UserModel::CheckDailyChallengeData(bool isNewDay) {
     DailyChallengeDayVo& day = *_challengeDayData;
     day.themeID = rules->SelectChallengeThemeID(*cfg, _loginTime);
     engine::Log::Info(engine::FormatText("========== 当日挑战玩法类型 ： {0}", {std::to_string(day.cType)}));
-    engine::Log::Info(engine::FormatText("========== 当日挑战奖励主题ID： {0}", {std::to_string(day.themeID)}));
+    engine::Log::Info(
+        engine::FormatText("========== 当日挑战奖励主题ID： {0}", {std::to_string(day.themeID)}));
     return true;
 }
 
@@ -144,7 +148,8 @@ void UserModel::ChallengeLevelWin() {
     // A theme with no prize left (or no theme) still counts the win; it just pays nothing.
     const int32_t prize = challengeRules ? challengeRules->GetPassChallengeAward(day.themeID) : 0;
     if (prize <= 0)
-        engine::Log::Warning(engine::FormatText("ChallengeLevelWin: 主题 {0} 没有可发放的奖励", {std::to_string(day.themeID)}));
+        engine::Log::Warning(engine::FormatText("ChallengeLevelWin: 主题 {0} 没有可发放的奖励",
+                                                {std::to_string(day.themeID)}));
 
     period.successNum = SatAdd(period.successNum, 1);
     if (prize > 0) period.getAwardRecords[day.themeID].push_back(prize);
@@ -207,18 +212,22 @@ int32_t UserModel::GetPassGroupCount(int32_t cType, int32_t levelGroup) const {
     return it == kind->second.end() ? 0 : it->second;
 }
 
-void UserModel::ChallengeShopBuy(const ConfigShop& cfgShop, bool isLimitNum) {
+bool UserModel::ChallengeShopBuy(const ConfigShop& cfgShop, bool isLimitNum) {
+    const bool video = !cfgShop.price.empty() && cfgShop.price[0] == 1;
+    const int32_t price = !video && cfgShop.price.size() > 1 ? cfgShop.price[1] : 0;
+    if (_challengeCoin < price) return false;
     if (isLimitNum) {
         auto& bought = _challengeShopRecord[cfgShop.id];
         bought = SatAdd(bought, 1);
     }
-    const int32_t price = cfgShop.price.size() > 1 ? cfgShop.price[1] : 0;
     setChallengeCoin(SatAdd(_challengeCoin, -price));
-    PlayerHooks::ShowAwardDialog({cfgShop.param});
+    // The pop-up shows what is granted: one unit.
+    PlayerHooks::ShowAwardDialog({cfgShop.param}, {1});
     UserDataBatch batch;
     batch.Set("challengeShopRecord", _challengeShopRecord);
     batch.Set("challengeCoin", _challengeCoin);
     receiveReward({cfgShop.param}, std::vector<int32_t>{1}, std::move(batch));
+    return true;
 }
 
 void UserModel::GmChallengeDay() {
