@@ -44,8 +44,14 @@ function(vandra_test name)
   # The environment is set by a script that runs after discovery (TEST_INCLUDE_FILES keep their order),
   # since the PROPERTIES of gtest_discover_tests cannot carry a list.
   set(env_script ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
+  # Where worker threads meet the main thread (the transport and the SDK), tests carry the label "threads",
+  # which the thread-sanitizer preset runs.
+  set(labels "")
+  if(CMAKE_CURRENT_SOURCE_DIR MATCHES "/tests/(sdk|engine/net)(/|$)")
+    set(labels "threads")
+  endif()
   file(WRITE ${env_script} "if(${name}_TESTS)\n"
-       "  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT \"${VANDRA_TEST_ENVIRONMENT}\")\n"
+       "  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT \"${VANDRA_TEST_ENVIRONMENT}\" LABELS \"${labels}\")\n"
        "endif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${env_script})
 endfunction()

@@ -23,6 +23,8 @@ class TimeUtil {
     static int64_t GetDayEndTime(int64_t time);
     static int64_t GetWeekEndTime(int64_t time);
     static int64_t GetMonthEndTime(int64_t time);
+    // The one UTC offset the local days use: the zone's offset at the epoch.
+    static int64_t LocalOffsetMs() { return EpochOffsetMs(); }
     static int32_t GetDiffDayNum(int64_t time1, int64_t time2);
     static bool IsSameDay(int64_t time1, int64_t time2) {
         return GetDayStartTime(time1) == GetDayStartTime(time2);

@@ -49,6 +49,7 @@ void KRHttp::Reset() {
     k._saveWaitKey.clear();
     k._canSave = false;
     k.reloginNeeded_ = false;
+    k._jlAdData.reset();
     _localKeys.reset();
 }
 

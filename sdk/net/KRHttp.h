@@ -76,6 +76,15 @@ class KRHttp {
     void SetFeedGameData(const SetFeedGameDataParam& param, Done done = nullptr);
     static engine::Json TimeType2String(TimeType t);
 
+    // Ad hooks, called by analytics when an ad show starts, is cancelled or ends (scene and position tag of
+    // the ad event). Every failure of their requests is ignored.
+    void TrackAdStart(const std::string& scene, const std::string& positionTag);
+    void TrackAdCancel();
+    void TrackAdEnd(const std::string& scene, const std::string& positionTag, Done done = nullptr);
+    void ReportAd(Done done = nullptr);
+    // The day's rewarded-video counters of the jump check (absent until the first counted start).
+    const std::optional<engine::Json>& jlAdData() const { return _jlAdData; }
+
     // Reply readers, public for the reply-parsing benchmark and tests.
     static std::vector<PersonRankData> ReadPersonRank(const std::string& dataText, int limit);
     static engine::Json ReadArchive(const std::string& dataText);
@@ -104,6 +113,11 @@ class KRHttp {
     bool _canSave = false;
     static inline std::optional<std::vector<std::string>> _localKeys;
     bool reloginNeeded_ = false;
+    std::optional<engine::Json> _jlAdData;
+    void LoadJlAdData();
+    void _checkJumpWx(const std::string& scene, const std::string& positionTag);
+    void GetUserLabel(const std::string& scene, const std::string& positionTag, int64_t all,
+                      int64_t complete);
 };
 
 }  // namespace tavik
