@@ -34,7 +34,8 @@ TEST(DebugPanelEndToEnd, TheDefaultBuildsSettingsDialogHasNoPanel) {
     ASSERT_EQ(run.Play(2.0, Json::array({GameRun::Click(1.0, "HomeCanvas/btnSet")})), 0);
     ASSERT_TRUE(run.Shows(kDialog));
     EXPECT_TRUE(run.Elements(kDialog + "/GmPanel", false).empty());
-    for (const auto& e : run.Ui()["elements"])
+    const Json ui = run.Ui();
+    for (const auto& e : ui["elements"])
         EXPECT_EQ(e.value("path", "").find("GmPanel"), std::string::npos) << e.value("path", "");
 }
 
