@@ -55,6 +55,9 @@ void Engine::Reset() {
     auto handlers = resetHandlers_;
     for (auto& h : handlers) h();
     World::Reset();
+    // Objects torn down above may have started work from their disable and destroy hooks (a dialog that
+    // opens the next one on closing): that work is dropped too.
+    for (auto& h : handlers) h();
     quit_ = false;
     Time::Reset();
 }
