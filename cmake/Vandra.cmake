@@ -25,7 +25,9 @@ endfunction()
 # What every test runs with. Windows are drawn in software, so no test loads (and unloads) the machine's
 # graphics libraries, whose start-up allocations LeakSanitizer could then no longer place; the
 # suppressions name only system libraries.
-set(VANDRA_TEST_ENVIRONMENT SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0)
+# The GL driver keeps no shader cache for tests: nothing is written under the home folder, and no cache
+# thread is still finishing when LeakSanitizer stops the threads at exit (its tracer faults on one).
+set(VANDRA_TEST_ENVIRONMENT SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 MESA_SHADER_CACHE_DISABLE=true)
 if(VANDRA_SANITIZE)
   list(APPEND VANDRA_TEST_ENVIRONMENT
        "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")

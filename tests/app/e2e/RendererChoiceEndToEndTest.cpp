@@ -63,12 +63,16 @@ INSTANTIATE_TEST_SUITE_P(Runs, RendererChoiceEndToEnd, testing::ValuesIn(kCases)
 TEST(WindowEndToEnd, AWindowDrawsThroughGl) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
     GameRun run("renderer-window");
+    // SDL loads the display's libraries (X11, GLX) for the window and unloads them when it closes, so their
+    // start-up allocations can no longer be told from ours: this run checks drawing, not leaks (the
+    // off-screen GL tests do that).
     const auto shot = run.dir() / "window.png";
     const auto log = run.dir() / "window.log";
     const std::string cmd =
-        std::string("timeout 60 xvfb-run -a -s '-screen 0 1024x1500x24' ") + VANDRA_BINARY_DIR +
-        "/app/game/vandra --frames 40 --fixed-step 0.0166667 --data-dir " + (run.dir() / "data").string() +
-        " --log " + log.string() + " --screenshot " + shot.string() + " >/dev/null 2>&1";
+        std::string("ASAN_OPTIONS=detect_leaks=0 timeout 60 xvfb-run -a -s '-screen 0 1024x1500x24' ") +
+        VANDRA_BINARY_DIR + "/app/game/vandra --frames 40 --fixed-step 0.0166667 --data-dir " +
+        (run.dir() / "data").string() + " --log " + log.string() + " --screenshot " + shot.string() +
+        " >/dev/null 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     std::ifstream in(log);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
