@@ -60,8 +60,8 @@ struct AdManager::Show {
     Action start;
     OnFail fail;
     OnComplete complete;
-    std::function<void(int)> closed;  // what the ad's close means for this request
-    std::shared_ptr<VideoAd> unit;
+    std::function<void(Show&, int)> closed;  // what the ad's close means for this request
+    std::weak_ptr<VideoAd> unit;             // the tables own the unit; a pending callback must not keep it
 
     AdEventParam Event() const {
         AdEventParam e;
@@ -279,7 +279,9 @@ void AdManager::StartShow(VideoTables& t, const std::shared_ptr<Show>& show, boo
             auto e = show->Error(-104, "广告加载超时(设置超时)");
             ReportUtil::TrackAdLoadFail(&e);
         });
-    show->unit->Load(
+    auto unit = show->unit.lock();
+    if (!unit) return;
+    unit->Load(
         [&t, show, current, finish] {
             if (show->settled || !current()) return;
             show->settled = true;
@@ -287,11 +289,13 @@ void AdManager::StartShow(VideoTables& t, const std::shared_ptr<Show>& show, boo
             ReportUtil::TrackAdLoad(&loaded);
             t.close[show->adUnitId] = [show, finish](int ret) {
                 finish();
-                show->closed(ret);
+                show->closed(*show, ret);
             };
             t.status[show->adUnitId] = 2;
             if (show->start) show->start();
-            show->unit->Show(
+            auto shown = show->unit.lock();
+            if (!shown) return;
+            shown->Show(
                 [show] {
                     auto shown = show->Event();
                     ReportUtil::TrackAdShow(&shown);
@@ -337,10 +341,10 @@ void AdManager::ShowInterstitialAd(const InterstitialAdShowParam& param) {
     show->fail = param.fail;
     show->complete = param.complete;
     show->unit = unit->second;
-    show->closed = [show, success = param.success](int) {
+    show->closed = [success = param.success](Show& s, int) {
         if (success) success();
-        if (show->complete) show->complete();
-        auto e = show->Event();
+        if (s.complete) s.complete();
+        auto e = s.Event();
         ReportUtil::TrackAdEnd(&e);
     };
     StartShow(_is, show, true);
@@ -376,18 +380,18 @@ void AdManager::ShowRewardedVideoAd(const RewardedAdShowParam& param) {
     show->fail = param.fail;
     show->complete = param.complete;
     show->unit = unit->second;
-    show->closed = [show, success = param.success](int ret) {
-        auto e = show->Event();
+    show->closed = [success = param.success](Show& s, int ret) {
+        auto e = s.Event();
         if (ret <= 0) {
-            if (show->fail) show->fail(ErrorInfo{-3, "中途退出"});
+            if (s.fail) s.fail(ErrorInfo{-3, "中途退出"});
             ReportUtil::TrackAdCancel(&e);
         } else {
             if (success) success(RewardedAdResult{ret});
-            e.scene = show->scene;
-            e.position = show->position;
+            e.scene = s.scene;
+            e.position = s.position;
             ReportUtil::TrackAdEnd(&e);
         }
-        if (show->complete) show->complete();
+        if (s.complete) s.complete();
     };
     auto started = show->Event();
     started.scene = show->scene;

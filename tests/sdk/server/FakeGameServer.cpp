@@ -173,7 +173,9 @@ std::optional<std::string> FakeGameServer::Request::header(const std::string& na
 }
 
 FakeGameServer::FakeGameServer() : state_(std::make_shared<State>()) {
-    auto s = state_;
+    // The server inside the state holds these handlers, so they point at the state without owning it (an
+    // owning copy would keep both alive for ever); the destructor stops and joins the server first.
+    State* s = state_.get();
     auto handle = [s](const httplib::Request& hreq, httplib::Response& res) {
         Request req;
         req.method = hreq.method;
