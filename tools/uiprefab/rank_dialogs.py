@@ -96,3 +96,39 @@ def challenge_rank_dialog():
 
 
 TEMPLATES = [challenge_rank_dialog]
+
+
+def world_row():
+    """A row of the older leaderboard, placed by its list from the content's top."""
+    row = rank_row("RankItem")
+    row["components"][1]["type"] = "RankItem"
+    row["rect"] = rect((640, 110), (0, -60), (0.5, 1), (0.5, 1), (0.5, 0.5))
+    return row
+
+
+def rank_dialog():
+    p = "bg/"
+    tabs = [button("tabWorld", None, (220, 70), (-120, 500), OTHER, children=[
+                fill_label("世界"), node("selected", r=stretch(), comps=[image(MAIN)], children=[fill_label("世界")],
+                                       active=False)]),
+            button("tabFriend", None, (220, 70), (120, 500), OTHER, children=[
+                fill_label("好友"), node("selected", r=stretch(), comps=[image(MAIN)], children=[fill_label("好友")],
+                                       active=False)])]
+    body = panel("bg", (700, 1200), children=[
+        label("title", "排行榜", (400, 70), (0, 560), TITLE),
+        button("btnClose", "关闭", (120, 64), (270, 560), OTHER, SMALL),
+        *tabs,
+        scroll("worldScroll", (660, 800), (0, 20), path=p, content_size=(660, 800)),
+        node("friendView", (600, 800), (0, 20), [image("#F3E3C3")], active=False),
+        rank_row("myItem", p, own=True) | {"rect": rect((640, 100), (0, -480))},
+    ])
+    for c in body["children"]:
+        if c["name"] == "myItem":
+            c["components"][1]["type"] = "RankItem"
+    comp = {"type": "RankDialog", "aniObj": "bg", "isShowAni": False, "tabs": [p + "tabWorld", p + "tabFriend"],
+            "worldScroll": p + "worldScroll", "friendView": p + "friendView", "myItem": p + "myItem",
+            "btnClose": p + "btnClose", "rankPrefab": world_row()}
+    return dialog("RankDialog", comp, [body])
+
+
+TEMPLATES = [challenge_rank_dialog, rank_dialog]

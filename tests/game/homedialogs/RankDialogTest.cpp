@@ -8,6 +8,7 @@
 #include "game/home/rank/ChallengeRankDialog.h"
 #include "game/home/rank/ChallengeRankItem.h"
 #include "game/home/rank/ChallengeRankScroll.h"
+#include "game/home/rank/RankDialog.h"
 #include "game/player/rank/RankingManager.h"
 
 namespace homedialogs {
@@ -228,6 +229,31 @@ TEST_F(RankTest, TheFriendsTabShowsOnlyItsHeaderAndTheChallengeTabNeedsTheSwitch
     Table("public", R"({"public": {"challengeSwitch": 0}})");
     d = OpenRank();
     EXPECT_FALSE(ShownAt(Root(d), "bg/bottomTabs/tabChallenge"));
+}
+
+TEST_F(RankTest, TheOlderBoardPlacesItsFixedRowsAndKeepsOnlyThoseInView) {
+    Player({{"level", 30}});
+    auto* d = OpenView<game::RankDialog>("RankDialog");
+    ASSERT_NE(d, nullptr);
+    EXPECT_FLOAT_EQ(d->ContentHeight(0), 0.f);
+    EXPECT_FLOAT_EQ(d->ContentHeight(30), 116.f * 30 - 6 + 5);
+    EXPECT_FLOAT_EQ(d->RowY(0), -60.f);
+    EXPECT_FLOAT_EQ(d->RowY(3), -348.f - 60.f);
+    ASSERT_EQ(asked.size(), 1u);
+    Board board = MakeBoard(30);
+    Answer(0, board);
+    EXPECT_EQ(d->visibleItemCount, 9);  // ceil(800 / 116) + 2
+    EXPECT_EQ(d->activeItems.size(), 9u);
+    EXPECT_EQ(TextAt(d->gameObject(), "bg/myItem/rankLab"), "100+");
+    EXPECT_EQ(TextAt(d->gameObject(), "bg/myItem/levelLab"), "29关");
+    EXPECT_EQ(d->StartIndexFor(116.f * 5 + 10, 30), 5);
+    EXPECT_EQ(d->StartIndexFor(116.f * 40, 30), 21);
+    EXPECT_EQ(d->StartIndexFor(-50.f, 30), 0);
+    d->startIndex = 5;
+    d->RefreshRange();
+    EXPECT_EQ(d->activeItems.begin()->first, 5);
+    EXPECT_EQ(d->activeItems.size(), 9u);
+    EXPECT_EQ(d->activeItems.at(7)->rankLab->text(), "8");
 }
 
 }  // namespace
