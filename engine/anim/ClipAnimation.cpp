@@ -28,6 +28,7 @@ void ClipAnimation::ReadFields(const FieldReader& f) {
                                       ? WrapModeFromText(c["wrapMode"].get<std::string>(), WrapMode::Default)
                                       : WrapMode::Default;
             AddClip(c["name"].get<std::string>(), length, mode);
+            ReadTracks(c, c["name"].get<std::string>());
         }
     }
     defaultClip_ = f.Get<std::string>("clip", states_.empty() ? defaultClip_ : states_.front().name);
@@ -55,6 +56,30 @@ void ClipAnimation::AddClip(const std::string& clipName, float length, WrapMode 
     states_.push_back(std::move(s));
 }
 
+void ClipAnimation::ReadTracks(const Json& clip, const std::string& clipName) {
+    if (!clip.contains("tracks")) return;
+    if (!clip["tracks"].is_array()) {
+        Log::Warning("ClipAnimation on \"" + name() + "\": the tracks of \"" + clipName + "\" are not a list");
+        return;
+    }
+    for (const Json& t : clip["tracks"]) {
+        ClipTrack track;
+        std::string error;
+        if (!ClipTrack::Read(t, track, error)) {
+            Log::Warning("ClipAnimation on \"" + name() + "\": a track of \"" + clipName + "\" is skipped: " + error);
+            continue;
+        }
+        AddTrack(clipName, std::move(track));
+    }
+}
+
+bool ClipAnimation::AddTrack(const std::string& clipName, ClipTrack track) {
+    ClipState* s = Find(clipName);
+    if (!s) return false;
+    s->tracks.push_back(std::move(track));
+    return true;
+}
+
 bool ClipAnimation::Play(const std::string& clipName) {
     ClipState* target = Find(clipName);
     if (!target) {
@@ -70,6 +95,7 @@ bool ClipAnimation::Play(const std::string& clipName) {
         target->enabled = true;
         target->time = 0.f;
         target->playFrame = Time::frameCount();
+        Sample(*target, 0.f);
     }
     return true;
 }
@@ -119,10 +145,42 @@ void ClipAnimation::Update() {
         s.time += dt;
         if (s.wrapMode == WrapMode::Loop) {
             if (s.length > 0.f) s.time = std::fmod(s.time, s.length);
+            Sample(s, s.time);
+        } else if (s.wrapMode == WrapMode::Clamp) {
+            s.time = std::min(s.time, s.length);
+            Sample(s, s.time);
         } else if (s.time + kEpsilon >= s.length) {
+            Sample(s, s.length);
             s.enabled = false;
             s.time = 0.f;
+        } else {
+            Sample(s, s.time);
         }
+    }
+}
+
+Transform* ClipAnimation::TrackTarget(const std::string& path) const {
+    if (path.empty()) return transform().childCount() > 0 ? transform().GetChild(0) : nullptr;
+    return transform().Find(path);
+}
+
+const ClipAnimation::RestPose& ClipAnimation::Rest(const std::string& path, const Transform& target) {
+    for (const auto& r : rest_)
+        if (r.path == path) return r;
+    rest_.push_back(RestPose{path, target.localPosition(), target.localRotation(), target.localScale()});
+    return rest_.back();
+}
+
+void ClipAnimation::Sample(const ClipState& state, float time) {
+    for (const ClipTrack& track : state.tracks) {
+        Transform* target = TrackTarget(track.path);
+        if (!target) continue;
+        const RestPose rest = Rest(track.path, *target);
+        if (!track.position.empty())
+            target->setLocalPosition(rest.position + track.position.Sample(time, track.stepped));
+        if (!track.rotation.empty())
+            target->setLocalRotation(rest.rotation * QuatFromEuler(track.rotation.Sample(time, track.stepped)));
+        if (!track.scale.empty()) target->setLocalScale(rest.scale * track.scale.Sample(time, track.stepped));
     }
 }
 

@@ -8,18 +8,20 @@
 
 namespace engine {
 
-// A clip player: named clips with lengths, one playing at a time. There are no poses to sample; what
-// matters to the game is which clip plays and when a one-shot clip ends.
+// A clip player: named clips with lengths, one playing at a time. A clip's tracks move children of the
+// object (see ClipTrack): each update samples the playing clip at its time and poses them.
 //
 // Template fields ("ClipAnimation"):
-//   "clips": [{"name": "Stand", "length": 1.0, "wrapMode": "Loop"}, {"name": "Strike", "length": 0.5}]
+//   "clips": [{"name": "Stand", "length": 1.0, "wrapMode": "Loop"},
+//             {"name": "Strike", "length": 0.5, "tracks": [{"path": "skin", "position": [[0, 0, 0, 0], ...]}]}]
 //   "clip": "Stand"             the default clip (else the first clip)
-//   "wrapMode": "Once"          "Default" | "Once" | "Loop"; other than Default it overrides every clip
+//   "wrapMode": "Once"          "Default" | "Once" | "Loop" | "Clamp"; other than Default it overrides every clip
 //   "playAutomatically": true   play the default clip whenever the component is enabled
 //
 // Clips advance on scaled time in the component's Update, from the frame after Play. A Once clip stops
-// (IsPlaying false, time back to 0) in the first update at which its length has been played; a Loop clip
-// wraps around and plays until stopped or replaced.
+// (IsPlaying false, time back to 0, children left on its last pose) in the first update at which its
+// length has been played; a Loop clip wraps around and plays until stopped or replaced; a Clamp clip holds
+// its last pose and plays until stopped or replaced. Play poses the children at the clip's start at once.
 class ClipAnimation : public Component {
   public:
     void ReadFields(const FieldReader& fields) override;
@@ -27,6 +29,8 @@ class ClipAnimation : public Component {
 
     // Adds a clip, or changes the length and mode of one of that name.
     void AddClip(const std::string& name, float length, WrapMode mode = WrapMode::Default);
+    // Adds a track to the named clip; false when there is no such clip.
+    bool AddTrack(const std::string& clip, ClipTrack track);
     bool HasClip(const std::string& name) const { return Find(name) != nullptr; }
     // The default clip's name.
     const std::string& clip() const { return defaultClip_; }
@@ -58,10 +62,23 @@ class ClipAnimation : public Component {
     void Update() override;
 
   private:
+    // A child's pose before any clip moved it; tracks are applied over it.
+    struct RestPose {
+        std::string path;
+        Vec3 position{0.f};
+        Quat rotation{1.f, 0.f, 0.f, 0.f};
+        Vec3 scale{1.f};
+    };
+
     const ClipState* Find(const std::string& name) const;
     ClipState* Find(const std::string& name);
+    void ReadTracks(const Json& clip, const std::string& clipName);
+    void Sample(const ClipState& state, float time);
+    Transform* TrackTarget(const std::string& path) const;
+    const RestPose& Rest(const std::string& path, const Transform& target);
 
     std::vector<ClipState> states_;
+    std::vector<RestPose> rest_;
     std::string defaultClip_;
     WrapMode wrapMode_ = WrapMode::Default;
     bool playAutomatically_ = true;

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "engine/anim/ClipTrack.h"
 #include "engine/anim/WrapMode.h"
 
 namespace engine {
@@ -14,6 +16,7 @@ struct ClipState {
     bool enabled = false;    // playing
     float time = 0.f;        // seconds into the clip
     int64_t playFrame = -1;  // frame Play started it in; its time runs from the next frame
+    std::vector<ClipTrack> tracks;  // the children it moves while it plays
 };
 
 }  // namespace engine

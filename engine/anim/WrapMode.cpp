@@ -6,6 +6,7 @@ WrapMode WrapModeFromText(const std::string& text, WrapMode fallback) {
     if (text == "Default") return WrapMode::Default;
     if (text == "Once") return WrapMode::Once;
     if (text == "Loop") return WrapMode::Loop;
+    if (text == "Clamp") return WrapMode::Clamp;
     return fallback;
 }
 
@@ -17,6 +18,8 @@ const char* ToString(WrapMode mode) {
             return "Once";
         case WrapMode::Loop:
             return "Loop";
+        case WrapMode::Clamp:
+            return "Clamp";
     }
     return "Default";
 }

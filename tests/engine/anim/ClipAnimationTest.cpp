@@ -158,3 +158,93 @@ TEST_F(ClipAnimationTest, ComponentsAreRegisteredForTemplates) {
 }
 
 }  // namespace
+
+namespace {
+
+class ClipTrackTest : public ClipAnimationTest {
+  protected:
+    // A model with a "skin" child at rest at (1, 0, 0), and a clip animation on the model.
+    ClipAnimation* MakeModel(const Json& fields) {
+        auto* obj = GameObject::Create("model");
+        obj->SetActive(false);
+        auto* skin = GameObject::Create("skin");
+        skin->transform().SetParent(&obj->transform(), false);
+        skin->transform().setLocalPosition(Vec3{1.f, 0.f, 0.f});
+        auto* anim = obj->AddComponent<ClipAnimation>();
+        anim->ReadFields(FieldReader(fields, nullptr));
+        obj->SetActive(true);
+        skin_ = &skin->transform();
+        return anim;
+    }
+    Json Clips(const char* standMode, const char* interpolation) const {
+        Json j = Json::parse(R"({"clip": "Stand", "clips": [
+            {"name": "Stand", "length": 1.0, "tracks": [{"path": "skin", "scale": [[0, 1, 1, 1], [0.5, 1, 0.8, 1], [1, 1, 1, 1]]}]},
+            {"name": "Bump", "length": 0.4, "tracks": [{"path": "skin",
+                "position": [[0, 0, 0, 0], [0.2, 0, 0.4, 0], [0.4, 0, 0, 0]],
+                "rotation": [[0, 0, 0, 0], [0.2, 0, 0, 30], [0.4, 0, 0, 0]]}]}]})");
+        j["clips"][0]["wrapMode"] = standMode;
+        j["clips"][1]["tracks"][0]["interpolation"] = interpolation;
+        return j;
+    }
+    Transform* skin_ = nullptr;
+};
+
+TEST_F(ClipTrackTest, OnceClipMovesTheChildByItsKeysAndEndsOnItsLastPose) {
+    struct Case {
+        const char* interpolation;
+        float heightAtPointOne;  // 0.1 s in: halfway to the raised key, or still on the first key
+    };
+    for (Case c : {Case{"Linear", 0.2f}, Case{"Step", 0.f}}) {
+        SCOPED_TRACE(c.interpolation);
+        Engine::Reset();
+        auto* anim = MakeModel(Clips("Loop", c.interpolation));
+        ASSERT_TRUE(anim->Play("Bump"));
+        EXPECT_NEAR(skin_->localPosition().y, 0.f, 1e-5f);  // posed at its start at once
+        Frame(kDt);
+        EXPECT_NEAR(skin_->localPosition().y, c.heightAtPointOne, 1e-4f);
+        EXPECT_NEAR(skin_->localPosition().x, 1.f, 1e-5f);  // offsets over the rest pose
+        Frame(kDt);
+        EXPECT_NEAR(skin_->localPosition().y, 0.4f, 1e-4f);
+        EXPECT_NEAR(skin_->localEulerAngles().z, 30.f, 1e-2f);
+        int ends = 0;
+        for (int i = 0; i < 6; ++i) {
+            const bool was = anim->IsPlaying("Bump");
+            Frame(kDt);
+            if (was && !anim->IsPlaying("Bump")) ++ends;
+        }
+        EXPECT_EQ(ends, 1);
+        EXPECT_FALSE(anim->isPlaying());
+        EXPECT_NEAR(skin_->localPosition().y, 0.f, 1e-4f);
+        EXPECT_NEAR(skin_->localPosition().x, 1.f, 1e-5f);
+    }
+}
+
+TEST_F(ClipTrackTest, LoopClipWrapsItsPoseAndClampHoldsTheLastKey) {
+    auto* anim = MakeModel(Clips("Loop", "Linear"));
+    for (int i = 0; i < 5; ++i) Frame(kDt);  // 0.5 s: the squashed key
+    EXPECT_NEAR(skin_->localScale().y, 0.8f, 1e-4f);
+    for (int i = 0; i < 7; ++i) Frame(kDt);  // 1.2 s wraps to 0.2 s
+    EXPECT_TRUE(anim->IsPlaying("Stand"));
+    EXPECT_NEAR(skin_->localScale().y, 0.92f, 1e-3f);
+
+    Engine::Reset();
+    anim = MakeModel(Clips("Clamp", "Linear"));
+    for (int i = 0; i < 12; ++i) Frame(kDt);
+    EXPECT_TRUE(anim->IsPlaying("Stand"));
+    EXPECT_NEAR(skin_->localScale().y, 1.f, 1e-4f);
+    EXPECT_NEAR(anim->GetState("Stand")->time, 1.f, 1e-4f);
+}
+
+TEST_F(ClipTrackTest, BadTracksAreSkippedWithAWarning) {
+    Json j = Json::parse(R"({"clips": [{"name": "Stand", "length": 1.0, "tracks": [
+        {"path": "skin", "position": [[0, 1, 2]]},
+        {"path": "skin", "scale": [[0.5, 1, 1, 1], [0.1, 2, 2, 2]]},
+        {"path": "nowhere", "position": [[0, 0, 5, 0]]},
+        {"path": "skin", "position": [[0, 0, 3, 0]]}]}]})");
+    auto* anim = MakeModel(j);
+    EXPECT_EQ(anim->GetState("Stand")->tracks.size(), 2u);
+    EXPECT_NEAR(skin_->localPosition().y, 3.f, 1e-5f);
+    EXPECT_NEAR(skin_->localScale().y, 1.f, 1e-5f);
+}
+
+}  // namespace
