@@ -59,14 +59,16 @@ void ClipAnimation::AddClip(const std::string& clipName, float length, WrapMode 
 void ClipAnimation::ReadTracks(const Json& clip, const std::string& clipName) {
     if (!clip.contains("tracks")) return;
     if (!clip["tracks"].is_array()) {
-        Log::Warning("ClipAnimation on \"" + name() + "\": the tracks of \"" + clipName + "\" are not a list");
+        Log::Warning("ClipAnimation on \"" + name() + "\": the tracks of \"" + clipName +
+                     "\" are not a list");
         return;
     }
     for (const Json& t : clip["tracks"]) {
         ClipTrack track;
         std::string error;
         if (!ClipTrack::Read(t, track, error)) {
-            Log::Warning("ClipAnimation on \"" + name() + "\": a track of \"" + clipName + "\" is skipped: " + error);
+            Log::Warning("ClipAnimation on \"" + name() + "\": a track of \"" + clipName +
+                         "\" is skipped: " + error);
             continue;
         }
         AddTrack(clipName, std::move(track));
@@ -179,7 +181,8 @@ void ClipAnimation::Sample(const ClipState& state, float time) {
         if (!track.position.empty())
             target->setLocalPosition(rest.position + track.position.Sample(time, track.stepped));
         if (!track.rotation.empty())
-            target->setLocalRotation(rest.rotation * QuatFromEuler(track.rotation.Sample(time, track.stepped)));
+            target->setLocalRotation(rest.rotation *
+                                     QuatFromEuler(track.rotation.Sample(time, track.stepped)));
         if (!track.scale.empty()) target->setLocalScale(rest.scale * track.scale.Sample(time, track.stepped));
     }
 }

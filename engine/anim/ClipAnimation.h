@@ -13,10 +13,11 @@ namespace engine {
 //
 // Template fields ("ClipAnimation"):
 //   "clips": [{"name": "Stand", "length": 1.0, "wrapMode": "Loop"},
-//             {"name": "Strike", "length": 0.5, "tracks": [{"path": "skin", "position": [[0, 0, 0, 0], ...]}]}]
+//             {"name": "Strike", "length": 0.5, "tracks": [{"path": "skin", "position": [[0, 0, 0, 0],
+//             ...]}]}]
 //   "clip": "Stand"             the default clip (else the first clip)
-//   "wrapMode": "Once"          "Default" | "Once" | "Loop" | "Clamp"; other than Default it overrides every clip
-//   "playAutomatically": true   play the default clip whenever the component is enabled
+//   "wrapMode": "Once"          "Default" | "Once" | "Loop" | "Clamp"; other than Default it overrides every
+//   clip "playAutomatically": true   play the default clip whenever the component is enabled
 //
 // Clips advance on scaled time in the component's Update, from the frame after Play. A Once clip stops
 // (IsPlaying false, time back to 0, children left on its last pose) in the first update at which its

@@ -13,9 +13,9 @@ struct ClipState {
     std::string name;
     float length = 0.f;  // seconds
     WrapMode wrapMode = WrapMode::Default;
-    bool enabled = false;    // playing
-    float time = 0.f;        // seconds into the clip
-    int64_t playFrame = -1;  // frame Play started it in; its time runs from the next frame
+    bool enabled = false;           // playing
+    float time = 0.f;               // seconds into the clip
+    int64_t playFrame = -1;         // frame Play started it in; its time runs from the next frame
     std::vector<ClipTrack> tracks;  // the children it moves while it plays
 };
 

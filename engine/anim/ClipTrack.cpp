@@ -8,8 +8,8 @@ Vec3 ClipCurve::Sample(float t, bool stepped) const {
     if (keys.empty()) return Vec3{0.f};
     if (t <= keys.front().time) return keys.front().value;
     if (t >= keys.back().time) return keys.back().value;
-    const auto next = std::upper_bound(keys.begin(), keys.end(), t,
-                                       [](float time, const Key& k) { return time < k.time; });
+    const auto next =
+        std::upper_bound(keys.begin(), keys.end(), t, [](float time, const Key& k) { return time < k.time; });
     const Key& b = *next;
     const Key& a = *(next - 1);
     const float span = b.time - a.time;
@@ -54,8 +54,8 @@ bool ClipTrack::Read(const Json& json, ClipTrack& out, std::string& error) {
     if (json.contains("path") && json["path"].is_string()) out.path = json["path"].get<std::string>();
     if (json.contains("interpolation") && json["interpolation"].is_string())
         out.stepped = json["interpolation"].get<std::string>() == "Step";
-    return ReadCurve(json, "position", out.position, error) && ReadCurve(json, "rotation", out.rotation, error) &&
-           ReadCurve(json, "scale", out.scale, error);
+    return ReadCurve(json, "position", out.position, error) &&
+           ReadCurve(json, "rotation", out.rotation, error) && ReadCurve(json, "scale", out.scale, error);
 }
 
 float ClipTrack::lastKeyTime() const {

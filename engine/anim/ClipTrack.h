@@ -27,7 +27,8 @@ struct ClipCurve {
 //
 // Template fields (in a clip's "tracks"):
 //   {"path": "skin", "interpolation": "Linear" | "Step",
-//    "position": [[0, 0, 0, 0], [0.25, 0, 0.3, 0]], "rotation": [[t, x, y, z]...], "scale": [[t, x, y, z]...]}
+//    "position": [[0, 0, 0, 0], [0.25, 0, 0.3, 0]], "rotation": [[t, x, y, z]...], "scale": [[t, x, y,
+//    z]...]}
 struct ClipTrack {
     std::string path;  // below the clip's object; empty: the object's first child
     bool stepped = false;

@@ -152,6 +152,59 @@ TEST_F(CoverTest, SwitchFlipsWithEveryGooseAndRestsInItsStand) {
     EXPECT_EQ(Playing(open), "Stand1");
 }
 
+// The leaves' world placement, to tell the switch's poses apart.
+static std::vector<engine::Vec3> LeafPlaces(ATSwitch* sw) {
+    std::vector<engine::Vec3> places;
+    for (const char* leaf : {"model/leafLeft", "model/leafRight"}) {
+        engine::Transform* t = sw->transform().Find(leaf);
+        places.push_back(t ? t->TransformPoint(engine::Vec3{0.3f, 0.f, 0.f}) : engine::Vec3{0.f});
+    }
+    return places;
+}
+
+static float Apart(const std::vector<engine::Vec3>& a, const std::vector<engine::Vec3>& b) {
+    float most = 0.f;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i) most = std::max(most, glm::length(a[i] - b[i]));
+    return most;
+}
+
+TEST_F(CoverTest, SwitchStandsInADifferentPoseForEachState) {
+    ATSwitch* open = Switch(0);
+    ATSwitch* closed = Switch(1);
+    LetClipsEnd();
+    const auto openPose = LeafPlaces(open);
+    const auto closedPose = LeafPlaces(closed);
+    EXPECT_GT(Apart(openPose, closedPose), 0.2f);
+
+    // Flipping moves it through its change into the other state's pose, and back.
+    closed->UpdateState();
+    Frames(2, 0.1f);
+    EXPECT_GT(Apart(LeafPlaces(closed), closedPose), 0.05f);
+    EXPECT_GT(Apart(LeafPlaces(closed), openPose), 0.05f);
+    LetClipsEnd();
+    EXPECT_LT(Apart(LeafPlaces(closed), openPose), 1e-3f);
+    open->UpdateState();
+    LetClipsEnd();
+    EXPECT_LT(Apart(LeafPlaces(open), closedPose), 1e-3f);
+}
+
+TEST_F(CoverTest, ShellWobblesHarderWithEachCrack) {
+    ATEggshell* shell = Eggshell(6);
+    engine::Transform* body = shell->transform().Find("model/shell");
+    ASSERT_NE(body, nullptr);
+    float last = 0.f;
+    for (int crack = 1; crack <= 3; ++crack) {
+        SCOPED_TRACE(crack);
+        for (int leave = 0; leave < (crack == 3 ? 2 : 1); ++leave) shell->UpdateState();  // 6 -> 5, 4, 2
+        Frames(1, 0.1f);                       // the wobble's first peak
+        const float tilt = std::abs(body->localEulerAngles().z);
+        EXPECT_GT(tilt, last);
+        last = tilt;
+        LetClipsEnd();
+        EXPECT_NEAR(body->localEulerAngles().z, 0.f, 1e-2f);
+    }
+}
+
 TEST_F(CoverTest, RemovedCoverIsGone) {
     ATSwitch* sw = Switch(1);
     engine::Ref<GameObject> ref(sw->gameObject());
