@@ -196,7 +196,7 @@ TEST_F(CoverTest, ShellWobblesHarderWithEachCrack) {
     for (int crack = 1; crack <= 3; ++crack) {
         SCOPED_TRACE(crack);
         for (int leave = 0; leave < (crack == 3 ? 2 : 1); ++leave) shell->UpdateState();  // 6 -> 5, 4, 2
-        Frames(1, 0.1f);                       // the wobble's first peak
+        Frames(1, 0.1f);  // the wobble's first peak
         const float tilt = std::abs(body->localEulerAngles().z);
         EXPECT_GT(tilt, last);
         last = tilt;
@@ -215,7 +215,7 @@ TEST_F(CoverTest, RemovedCoverIsGone) {
 }
 
 class CloudTest : public leveltest::LevelTest {
-protected:
+  protected:
     Cloud* MakeCloud(int32_t count) {
         GameObject* obj = engine::Instantiate(LoadTemplate("Assets/3dEffect/Cloud.json"));
         obj->transform().setPosition({0.5f, 3.f, 0.5f});
