@@ -244,6 +244,13 @@ int GameApp::Run() {
     engine::SceneLoader::LoadSceneAsync(game::StartScene::kName);
     RunFrames();
     bool ok = WriteOutputs();
+    // Saves on their way to the game server are let through (for a few seconds at most) before the exit.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (tavik::Tavik::IsStarted() && tavik::Tavik::pendingRequests() > 0 &&
+           std::chrono::steady_clock::now() < deadline) {
+        engine::Engine::Step(1.f / 60.f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     // Ends routines and destroys the world while every module is still loaded.
     engine::Engine::Reset();
     engine::Renderer::SetCurrent(nullptr);

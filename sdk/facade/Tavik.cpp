@@ -24,6 +24,8 @@ bool Tavik::IsStarted() { return Started(); }
 
 int Tavik::sentCount() { return KRHttp::sentCount(); }
 
+int Tavik::pendingRequests() { return KRHttp::inFlight(); }
+
 void Tavik::GetPersonRankData(const GetPersonRankDataParam& option) {
     Logger::Debug("[Tavik API] GetPersonRankData");
     if (!Started()) return Fail(option, kNotStarted);

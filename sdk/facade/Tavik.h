@@ -100,6 +100,8 @@ class Tavik {
 
     // How many requests went to a game server; tests read it.
     static int sentCount();
+    // Game-server requests still on their way (the app lets them finish before it exits).
+    static int pendingRequests();
 
   private:
     static void StorageLog(const char* op);

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <limits>
+#include <memory>
 #include <random>
 
 #include "engine/core/Log.h"
@@ -50,6 +51,7 @@ void KRHttp::Reset() {
     k._canSave = false;
     k.reloginNeeded_ = false;
     k._jlAdData.reset();
+    inFlight_ = 0;
     _localKeys.reset();
 }
 
@@ -95,7 +97,14 @@ void KRHttp::Send(const std::string& router, const engine::Json& data, const eng
     if (header.is_object())
         for (auto it = header.begin(); it != header.end(); ++it) headers[it.key()] = *it;
 
-    auto onReply = [this, router, param, reqTime, ok, fail](const HttpRes& res) {
+    // One request leaves the in-flight count once, also when its reply handler fails into the fail path.
+    auto counted = std::make_shared<bool>(true);
+    auto settle = [counted] {
+        if (*counted) --inFlight_;
+        *counted = false;
+    };
+    auto onReply = [this, router, param, reqTime, ok, fail, settle](const HttpRes& res) {
+        settle();
         engine::Json body;
         try {
             body = SafeJson::Parse(res.data);
@@ -154,12 +163,14 @@ void KRHttp::Send(const std::string& router, const engine::Json& data, const eng
                                {router, Masked(param), std::to_string(*code), msg}));
         if (fail) fail(ErrorInfo(*code, msg));
     };
-    auto onFail = [router, param, fail](const ErrorInfo& e) {
+    auto onFail = [router, param, fail, settle](const ErrorInfo& e) {
+        settle();
         Logger::Log(engine::FormatText("网络请求错误, router= {0}, params= {1}, errCode= {2}, errMsg= {3}",
                                        {router, Masked(param), std::to_string(e.errCode), e.errMsg}));
         if (fail) fail(e);
     };
     ++sent_;
+    ++inFlight_;
     HttpManager::Instance().Post(url, param, headers, std::move(onReply), std::move(onFail), nullptr);
 }
 

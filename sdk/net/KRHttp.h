@@ -98,10 +98,13 @@ class KRHttp {
 
     // Requests handed to the transport so far.
     static int sentCount() { return sent_; }
+    // Requests sent whose reply has not been handled yet.
+    static int inFlight() { return inFlight_; }
     static void Reset();
 
   private:
     static inline int sent_ = 0;
+    static inline int inFlight_ = 0;
     void Send(const std::string& router, const engine::Json& data, const engine::Json& header, TextDone ok,
               OnFail fail);
     void Login2Pf(std::function<void(const LoginResult&)> ok, OnFail fail);

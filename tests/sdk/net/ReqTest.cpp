@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "SdkServerFixture.h"
+#include "sdk/core/SafeJson.h"
 
 using namespace tavik;
 using Fault = sdktest::FakeGameServer::Fault;
@@ -202,4 +203,18 @@ TEST_F(Req, RepliesOverOneMebibyteAreRefused) {
     auto big = Send("game/big");
     ASSERT_TRUE(big.error);
     EXPECT_NE(big.error->errMsg.find("too large"), std::string::npos);
+}
+
+TEST_F(Req, EveryRequestLeavesTheInFlightCountOnce) {
+    server->SetRawReply("game/x", R"({"code":1,"data":"not an object"})");
+    int fails = 0;
+    KRHttp::Instance().Req(
+        "game/x", engine::Json::object(), engine::Json::object(),
+        [](const std::string& text) { SafeJson::ParseObject(text, "data"); },  // the handler fails
+        [&](const ErrorInfo&) { ++fails; });
+    EXPECT_EQ(KRHttp::inFlight(), 1);
+    RunUntil([&] { return fails > 0; });
+    Settle(0.05);
+    EXPECT_EQ(fails, 1);
+    EXPECT_EQ(KRHttp::inFlight(), 0);
 }
