@@ -20,3 +20,18 @@ if cmake -S . -B "$check" -G Ninja -DCMAKE_CXX_COMPILER=g++ >"$check/configure.l
 fi
 grep -q "cmake --preset default" "$check/configure.log" || { cat "$check/configure.log"; exit 1; }
 rm -rf "$check"
+
+echo "== fuzz"
+# Each target for 30 seconds from its seeds; what it finds goes to a scratch corpus.
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$jobs"
+scratch=$(mktemp -d)
+root=$(pwd)
+for seeds in fuzz/seeds/*/; do
+  target=$(basename "$seeds")
+  mkdir -p "$scratch/$target"
+  echo "-- $target"
+  (cd "$scratch" && "$root/build/fuzz/fuzz/$target" -max_total_time=30 -print_final_stats=1 \
+      "$scratch/$target" "$root/$seeds" 2>&1 | tail -n 40)
+done
+rm -rf "$scratch"
