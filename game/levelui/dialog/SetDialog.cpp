@@ -37,6 +37,8 @@ void SetDialog::AddDebugPanel() {
         return;
     }
     debugPanel_ = engine::Instantiate(*panel, gameObject(), true);
+    // Named as the panel, not as a copy, so taps and dumps find it by a stable path.
+    if (debugPanel_) debugPanel_->setName("GmPanel");
 #endif
 }
 
