@@ -151,6 +151,9 @@ void GameApp::StartSdk(const std::string& dataDir) {
     services.adMode = options_.sdkAd;
     services.adDelaySeconds = options_.sdkAdDelay;
     services.modalConfirms = options_.sdkModalConfirms;
+    services.pay.fails = options_.sdkPayFails;
+    if (auto it = settings->find("products"); it != settings->end() && it->is_object())
+        services.pay.products = *it;
     makerServices_ = std::make_unique<engine::DesktopMakerServices>(services);
     tavik::Tavik::InitSdk();
     if (!tavik::Tavik::IsStarted()) {

@@ -43,7 +43,7 @@ std::string UsageText() {
            "              [--dump-scene FILE.json] [--video success|fail|close] [--log FILE]\n"
            "              [--renderer gl|sdl|none] [--sdk-settings FILE] [--sdk-privacy agree|refuse]\n"
            "              [--sdk-ad reward|close|load-fail|show-fail|no-fill|silent] [--sdk-ad-delay S]\n"
-           "              [--sdk-modal confirm|cancel]\n";
+           "              [--sdk-modal confirm|cancel] [--sdk-pay success|fail]\n";
 }
 
 ParseResult ParseOptions(int argc, const char* const* argv) {
@@ -153,6 +153,12 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
              if (v.empty() || *end != '\0' || !(d >= 0 && d <= 600))
                  return std::string("--sdk-ad-delay takes seconds from 0 to 600");
              o.sdkAdDelay = d;
+             return std::string();
+         }},
+        {"--sdk-pay",
+         [&](const std::string& v) {
+             if (v != "success" && v != "fail") return std::string("--sdk-pay takes success or fail");
+             o.sdkPayFails = v == "fail";
              return std::string();
          }},
         {"--sdk-modal",

@@ -32,6 +32,8 @@ struct Options {
     // How the desktop stand-in of the maker's SDK answers ads and dialogs, after sdkAdDelay seconds.
     std::string sdkAd = "reward";
     double sdkAdDelay = 0.5;
+    // Purchases through the stand-in are refused ("--sdk-pay fail").
+    bool sdkPayFails = false;
     bool sdkModalConfirms = true;
     // The drawing back end asked for; the best one that can be made by default.
     engine::RendererKind renderer = engine::RendererKind::Best;

@@ -90,7 +90,7 @@ bool DesktopMakerServices::ValidAdMode(const std::string& m) {
 }
 
 DesktopMakerServices::DesktopMakerServices(DesktopMakerServicesSettings settings)
-    : settings_(std::move(settings)) {
+    : settings_(std::move(settings)), pay_(settings_.pay) {
     const auto s = settings_;
     tokens_.push_back(
         JavaBridge::RegisterConstructor("com.tavik.sdk.ad.TavikAdSlot$Builder", [](const JavaArgs&) {

@@ -1,6 +1,9 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/host/DesktopMakerPay.h"
 
 namespace engine {
 
@@ -10,6 +13,7 @@ struct DesktopMakerServicesSettings {
     std::string adMode = "reward";
     double adDelaySeconds = 0.5;
     bool modalConfirms = true;
+    DesktopMakerPaySettings pay;
 };
 
 // The ad side, the dialogs and the rating of the maker's Android SDK on the desktop, beside
@@ -27,6 +31,7 @@ class DesktopMakerServices {
   private:
     DesktopMakerServicesSettings settings_;
     std::vector<int> tokens_;
+    DesktopMakerPay pay_;
 };
 
 }  // namespace engine

@@ -12,6 +12,15 @@ JavaValue JavaObject::Get(const std::string& field) {
     return Field(field);
 }
 
+void JavaObject::Set(const std::string& field, JavaValue value) {
+    if (released_) throw JavaException("field of a released java object: " + className_ + "." + field);
+    PutField(field, std::move(value));
+}
+
+void JavaObject::PutField(const std::string& field, JavaValue) {
+    throw JavaException("java field cannot be set: " + className_ + "." + field);
+}
+
 ScriptedJavaObject& ScriptedJavaObject::On(const std::string& method, Method fn) {
     std::lock_guard lock(mutex_);
     methods_[method] = std::move(fn);

@@ -22,12 +22,15 @@ class JavaObject {
     // Throws JavaException for a released handle, a missing method or the method's own failure.
     JavaValue Call(const std::string& method, const JavaArgs& args = {});
     JavaValue Get(const std::string& field);
+    // Sets a public field; throws JavaException for a released handle or a field that cannot be set.
+    void Set(const std::string& field, JavaValue value);
     void Release() { released_ = true; }
     bool released() const { return released_; }
 
   protected:
     virtual JavaValue Invoke(const std::string& method, const JavaArgs& args) = 0;
     virtual JavaValue Field(const std::string& field) = 0;
+    virtual void PutField(const std::string& field, JavaValue value);
 
   private:
     std::string className_;
@@ -49,6 +52,7 @@ class ScriptedJavaObject : public JavaObject {
   protected:
     JavaValue Invoke(const std::string& method, const JavaArgs& args) override;
     JavaValue Field(const std::string& field) override;
+    void PutField(const std::string& field, JavaValue value) override { SetField(field, std::move(value)); }
 
   private:
     std::mutex mutex_;

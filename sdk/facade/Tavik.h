@@ -9,6 +9,7 @@
 #include "sdk/analytics/EventType.h"
 #include "sdk/bridge/GF.h"
 #include "sdk/core/SdkRecords.h"
+#include "sdk/pay/PayRecords.h"
 
 namespace tavik {
 
@@ -97,6 +98,13 @@ class Tavik {
     static void SetDefaultBannerAdUnitId(const std::string& adUnitId);
     static void SetDefaultInterstitialAdUnitId(const std::string& adUnitId);
     static void SetDefaultRewardedVideoAdUnitId(const std::string& adUnitId);
+
+    // Purchases. A missing argument throws an ErrorInfo (-1) to the caller; no callback runs.
+    static void QueryProductDetail(const std::optional<QueryProductDetailParam>& param);
+    static void QueryFailOrder(const std::optional<QueryOrderParam>& param);
+    static void Pay(const std::optional<PayParam>& param);
+    static void ConsumeOrder(const std::optional<ConsumeParam>& param);
+    static void RestoreOrder(const std::optional<QueryOrderParam>& param);
 
     // How many requests went to a game server; tests read it.
     static int sentCount();
