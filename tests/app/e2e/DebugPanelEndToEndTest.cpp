@@ -15,8 +15,8 @@ TEST(DebugPanelEndToEnd, TheSettingsDialogCarriesThePanelWhoseButtonsChangeTheRe
     GameRun run("gmpanel");
     run.WritePlayer(5, {{"coin", 100}});
     const Json script = Json::array({GameRun::Click(1.0, "HomeCanvas/btnSet"),
-                                     GameRun::Click(2.0, kDialog + "/GmPanel(Clone)/btnAddCoin"),
-                                     GameRun::Click(2.5, kDialog + "/GmPanel(Clone)/btnSkip")});
+                                     GameRun::Click(2.0, kDialog + "/GmPanel/btnAddCoin"),
+                                     GameRun::Click(2.5, kDialog + "/GmPanel/btnSkip")});
     ASSERT_EQ(run.Play(6.0, script), 0);
     const Json store = run.Store();
     EXPECT_GE(store.value("user_coin", 0), 100 + 99999);
