@@ -61,7 +61,9 @@ class Purchases : public SdkServerTest {
         SdkServices::Install();
         StartSdk();
         ASSERT_TRUE(Tavik::IsStarted());
-        if (!BasicsProxy::initialized()) BasicsProxy::InitData("{}", 1);
+        // Let the login and its base record arrive before the purchases are watched.
+        ASSERT_TRUE(RunUntil([] { return BasicsProxy::initialized(); }, 10.0));
+        Settle();
         ReportUtil::Reports().push_back(std::make_shared<Heard>(calls));
         engine::DesktopMakerServicesSettings s;
         s.pay.fails = fails;
