@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "FakeAdObject.h"
+#include "sdk/FakeAdObject.h"
 #include "engine/core/Log.h"
 #include "sdk/ads/AdManager.h"
 #include "sdk/analytics/ReportUtil.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "FakeAdObject.h"
+#include "sdk/FakeAdObject.h"
 #include "sdk/ads/BannerAd.h"
 #include "sdk/ads/VideoAd.h"
 

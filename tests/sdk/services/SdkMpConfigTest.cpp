@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "FakeAdObject.h"
+#include "sdk/FakeAdObject.h"
 #include "SdkServerFixture.h"
 #include "sdk/ads/AdManager.h"
 #include "sdk/basics/BasicsProxy.h"
