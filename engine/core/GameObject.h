@@ -91,6 +91,11 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
         return nullptr;
     }
     const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+    // Components that a spatial index files by this object's placement (colliders); moves of objects
+    // without any are skipped by the index.
+    void AddSpatialRef() { ++spatialRefs_; }
+    void RemoveSpatialRef() { --spatialRefs_; }
+    bool hasSpatialRefs() const { return spatialRefs_ > 0; }
 
   private:
     friend class World;
@@ -113,7 +118,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
-    bool activeInHierarchy_ = true;  // kept up to date on every SetActive and reparenting
+    bool activeInHierarchy_ = true;
+    int spatialRefs_ = 0;  // kept up to date on every SetActive and reparenting
     bool destroyed_ = false;
     bool destroyRequested_ = false;
     bool kept_ = false;

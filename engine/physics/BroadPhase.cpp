@@ -118,12 +118,14 @@ void BroadPhase::Refresh() {
     const auto& moved = Transform::Moved();
     if (moved.empty() && pending_.empty()) return;
     cache_.Clear();
-    for (Transform* t : moved)
+    for (Transform* t : moved) {
+        if (!t->gameObject()->hasSpatialRefs()) continue;  // moved parts of a model, no collider
         for (const auto& comp : t->gameObject()->components())
             if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->physicsIndex() >= 0 && !c->pending_) {
                 c->pending_ = true;
                 pending_.push_back(c);
             }
+    }
     Transform::ClearMoved();
     auto filing = std::move(pending_);
     pending_.clear();

@@ -1,5 +1,6 @@
 #include "engine/physics/ColliderList.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {
@@ -16,6 +17,7 @@ void ColliderList::Add(Collider* c) {
     if (c->physicsIndex_ >= 0) return;
     c->physicsIndex_ = static_cast<int>(List().size());
     List().push_back(c);
+    if (GameObject* go = c->gameObject()) go->AddSpatialRef();
 }
 
 void ColliderList::Remove(Collider* c) {
@@ -27,6 +29,7 @@ void ColliderList::Remove(Collider* c) {
     last->physicsIndex_ = i;
     list.pop_back();
     c->physicsIndex_ = -1;
+    if (GameObject* go = c->gameObject()) go->RemoveSpatialRef();
 }
 
 const std::vector<Collider*>& ColliderList::all() { return List(); }
