@@ -11,7 +11,7 @@
 #include "game/foundation/config/ConfigManager.h"
 #include "game/foundation/view/ResourceManager.h"
 #include "game/fruit/logic/EatGamepLogic.h"
-#include "game/fruit/pieces/EatAnimalBase.h"
+#include "game/fruit/board/EatAnimalBase.h"
 #include "game/fruit/scene/EatGameRoot.h"
 #include "game/level/services/LevelHooks.h"
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "game/fruit/pieces/EatAnimalFaceType.h"
+#include "game/fruit/board/EatAnimalFaceType.h"
 
 namespace engine {
 class Transform;

@@ -6,8 +6,8 @@
 #include "game/foundation/config/ConfigManager.h"
 #include "game/fruit/logic/EatGamepLogic.h"
 #include "game/fruit/logic/EatModeHelper.h"
-#include "game/fruit/pieces/EatAnimalBase.h"
-#include "game/fruit/pieces/EatFruitObj.h"
+#include "game/fruit/board/EatAnimalBase.h"
+#include "game/fruit/board/EatFruitObj.h"
 
 namespace game {
 

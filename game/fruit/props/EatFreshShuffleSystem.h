@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/fruit/pieces/EatAnimalFaceType.h"
+#include "game/fruit/board/EatAnimalFaceType.h"
 
 namespace game {
 

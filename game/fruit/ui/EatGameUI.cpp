@@ -12,7 +12,7 @@
 #include "game/foundation/common/event/EventCode.h"
 #include "game/foundation/common/event/EventMng.h"
 #include "game/fruit/logic/EatGamepLogic.h"
-#include "game/fruit/pieces/EatAnimalBase.h"
+#include "game/fruit/board/EatAnimalBase.h"
 #ifdef VANDRA_DEBUG_TOOLS
 #include "game/fruit/debug/EatGMUI.h"
 #endif

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FruitFixture.h"
-#include "game/fruit/pieces/EatAnimalTime.h"
+#include "game/fruit/board/EatAnimalTime.h"
 #include "game/level/cover/ATBase.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "FruitFixture.h"
 #include "engine/render/components/TextMesh.h"
-#include "game/fruit/pieces/EatAnimalBomb.h"
-#include "game/fruit/pieces/EatAnimalTime.h"
+#include "game/fruit/board/EatAnimalBomb.h"
+#include "game/fruit/board/EatAnimalTime.h"
 #include "game/level/movable/MovableType.h"
 
 namespace {

@@ -23,7 +23,7 @@ struct FakeGameServer::State {
     uint64_t releaseGeneration = 0;
     size_t held = 0;
     std::vector<Request> requests;
-    std::map<std::string, FaultSpec> faults;
+    std::map<std::string, FaultRule> faults;
     std::map<std::string, std::string> raw;
     std::optional<int64_t> timestamp;
     std::string version = "1.0.0";
@@ -182,7 +182,7 @@ FakeGameServer::FakeGameServer() : state_(std::make_shared<State>()) {
         req.path = hreq.path.size() > 1 ? hreq.path.substr(1) : "";
         for (const auto& [k, v] : hreq.headers) req.headers.emplace_back(k, v);
         req.body = hreq.body;
-        FaultSpec fault;
+        FaultRule fault;
         std::optional<std::string> raw;
         {
             std::lock_guard lock(s->mutex);
@@ -261,7 +261,7 @@ FakeGameServer::~FakeGameServer() {
 int FakeGameServer::port() const { return state_->port; }
 std::string FakeGameServer::url() const { return "http://127.0.0.1:" + std::to_string(state_->port); }
 
-void FakeGameServer::SetFault(const std::string& route, FaultSpec fault) {
+void FakeGameServer::SetFault(const std::string& route, FaultRule fault) {
     std::lock_guard lock(state_->mutex);
     state_->faults[route] = fault;
 }

@@ -25,7 +25,7 @@ class FakeGameServer {
         std::optional<std::string> header(const std::string& name) const;
     };
     enum class Fault { None, Delay, Hold, Status500, Malformed, NoCode, NoData, Expired, WrongType, Drop };
-    struct FaultSpec {
+    struct FaultRule {
         Fault kind = Fault::None;
         int delayMs = 0;
         int times = -1;  // how many requests it applies to; -1 for all
@@ -39,7 +39,7 @@ class FakeGameServer {
     int port() const;
     std::string url() const;  // "http://127.0.0.1:<port>"
 
-    void SetFault(const std::string& route, FaultSpec fault);
+    void SetFault(const std::string& route, FaultRule fault);
     void ClearFaults();
     // Lets every held reply go.
     void ReleaseHeld();

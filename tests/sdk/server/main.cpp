@@ -24,19 +24,19 @@ int main(int argc, char** argv) {
         } else if (a == "--timestamp" && hasValue) {
             server.SetTimestamp(std::atoll(argv[++i]));
         } else if (a == "--fault" && hasValue) {
-            const std::string spec = argv[++i];
-            const auto eq = spec.find('=');
-            const auto colon = spec.find(':', eq);
+            const std::string fault = argv[++i];
+            const auto eq = fault.find('=');
+            const auto colon = fault.find(':', eq);
             auto kind = sdktest::ParseFault(
-                spec.substr(eq + 1, colon == std::string::npos ? std::string::npos : colon - eq - 1));
+                fault.substr(eq + 1, colon == std::string::npos ? std::string::npos : colon - eq - 1));
             if (eq == std::string::npos || !kind) {
-                std::cerr << "bad --fault " << spec << "\n";
+                std::cerr << "bad --fault " << fault << "\n";
                 return 2;
             }
-            sdktest::FakeGameServer::FaultSpec f;
+            sdktest::FakeGameServer::FaultRule f;
             f.kind = *kind;
-            if (colon != std::string::npos) f.delayMs = std::atoi(spec.c_str() + colon + 1);
-            server.SetFault(spec.substr(0, eq), f);
+            if (colon != std::string::npos) f.delayMs = std::atoi(fault.c_str() + colon + 1);
+            server.SetFault(fault.substr(0, eq), f);
         } else {
             std::cerr << "usage: fake_game_server [--state FILE] [--seconds N] [--fault ROUTE=KIND[:MS]] "
                          "[--timestamp SECONDS]\n";

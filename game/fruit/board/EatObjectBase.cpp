@@ -1,4 +1,4 @@
-#include "game/fruit/pieces/EatObjectBase.h"
+#include "game/fruit/board/EatObjectBase.h"
 
 #include "engine/core/Json.h"
 

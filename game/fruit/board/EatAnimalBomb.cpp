@@ -1,4 +1,4 @@
-#include "game/fruit/pieces/EatAnimalBomb.h"
+#include "game/fruit/board/EatAnimalBomb.h"
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldReader.h"

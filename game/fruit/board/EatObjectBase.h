@@ -9,7 +9,7 @@
 #include "engine/core/Ref.h"
 #include "game/foundation/config/EatSheepObjData.h"
 #include "game/foundation/scene/AnimationListener.h"
-#include "game/fruit/pieces/SheepPlaceState.h"
+#include "game/fruit/board/SheepPlaceState.h"
 
 namespace game {
 

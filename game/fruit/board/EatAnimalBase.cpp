@@ -1,4 +1,4 @@
-#include "game/fruit/pieces/EatAnimalBase.h"
+#include "game/fruit/board/EatAnimalBase.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +19,7 @@
 #include "game/foundation/common/util/Constant.h"
 #include "game/fruit/logic/EatGamepLogic.h"
 #include "game/fruit/logic/EatModeHelper.h"
-#include "game/fruit/pieces/EatFruitObj.h"
+#include "game/fruit/board/EatFruitObj.h"
 #include "game/fruit/scene/EatGamePool.h"
 #include "game/fruit/scene/EatGameRoot.h"
 #include "game/fruit/ui/EatGameUI.h"

@@ -1,4 +1,4 @@
-#include "game/fruit/pieces/EatFruitObj.h"
+#include "game/fruit/board/EatFruitObj.h"
 
 #include "engine/core/ComponentRegistry.h"
 #include "game/fruit/logic/EatGamepLogic.h"

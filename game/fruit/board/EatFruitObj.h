@@ -1,5 +1,5 @@
 #pragma once
-#include "game/fruit/pieces/EatObjectBase.h"
+#include "game/fruit/board/EatObjectBase.h"
 
 namespace game {
 

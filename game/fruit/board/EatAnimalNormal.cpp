@@ -1,4 +1,4 @@
-#include "game/fruit/pieces/EatAnimalNormal.h"
+#include "game/fruit/board/EatAnimalNormal.h"
 
 #include "engine/core/ComponentRegistry.h"
 

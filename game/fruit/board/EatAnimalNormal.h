@@ -1,5 +1,5 @@
 #pragma once
-#include "game/fruit/pieces/EatAnimalBase.h"
+#include "game/fruit/board/EatAnimalBase.h"
 
 namespace game {
 

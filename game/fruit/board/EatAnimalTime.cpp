@@ -1,4 +1,4 @@
-#include "game/fruit/pieces/EatAnimalTime.h"
+#include "game/fruit/board/EatAnimalTime.h"
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldReader.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Ref.h"
 #include "game/foundation/effect/BombType.h"
-#include "game/fruit/pieces/EatAnimalBase.h"
+#include "game/fruit/board/EatAnimalBase.h"
 
 namespace engine {
 class TextMesh;
