@@ -4,6 +4,7 @@
 #include "sdk/manager/SdkManager.h"
 #include "sdk/net/KRHttp.h"
 #include "sdk/services/SdkServices.h"
+#include "sdk/upload/KRTA.h"
 
 namespace tavik {
 namespace {
@@ -24,7 +25,7 @@ bool Tavik::IsStarted() { return Started(); }
 
 int Tavik::sentCount() { return KRHttp::sentCount(); }
 
-int Tavik::pendingRequests() { return KRHttp::inFlight(); }
+int Tavik::pendingRequests() { return KRHttp::inFlight() + KRTA::uploadsInFlight(); }
 
 void Tavik::GetPersonRankData(const GetPersonRankDataParam& option) {
     Logger::Debug("[Tavik API] GetPersonRankData");

@@ -108,7 +108,7 @@ class Tavik {
 
     // How many requests went to a game server; tests read it.
     static int sentCount();
-    // Game-server requests still on their way (the app lets them finish before it exits).
+    // Game-server requests and analytics uploads still on their way (the app lets them finish before it exits).
     static int pendingRequests();
 
   private:

@@ -83,9 +83,13 @@ void KRTA::SendFront() {
     auto body = store_.FrontBatch();
     if (!body) return;
     inFlight_ = true;
+    // Leaves the count when the answer lands or an engine reset drops the callback.
+    ++uploadsInFlight_;
+    auto counted = std::shared_ptr<void>(nullptr, [](void*) { --uploadsInFlight_; });
     engine::HttpRequest request = KrtaRequest::Build(settings_, *body, id_.now(), id_.newNonce());
     std::weak_ptr<KRTA*> weak = self_;
-    engine::HttpClient::Get().Send(std::move(request), [weak, sent = *body](const engine::HttpResponse& r) {
+    engine::HttpClient::Get().Send(std::move(request), [weak, sent = *body, counted](const engine::HttpResponse& r) mutable {
+        counted.reset();
         auto self = weak.lock();
         if (self && *self) (*self)->OnReply(sent, r);
     });

@@ -45,6 +45,8 @@ class KRTA : public IReport {
 
     const KrtaBatchStore& store() const { return store_; }
     bool requestInFlight() const { return inFlight_; }
+    // Uploads of every sink still waiting for their answer (the app lets them land before it exits).
+    static int uploadsInFlight() { return uploadsInFlight_; }
     int64_t retryDelayMs() const { return backoffMs_; }
 
     void TrackLevelStart(const LevelStartEventParam& p) override;
@@ -73,6 +75,7 @@ class KRTA : public IReport {
     void TrackAdEnd(const AdEventParam& p) override;
 
   private:
+    static inline int uploadsInFlight_ = 0;
     void _reportEvent(const std::string& name, PropertyMap properties, const PropertyMap& extra);
     void _report(const std::string& eventId, PropertyMap properties);
     void _dealReport();
