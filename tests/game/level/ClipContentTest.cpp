@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -34,6 +35,9 @@ std::vector<ModelClips> ShippedModels() {
         models.push_back({std::string("Assets/EatSheepRes/EatPrefab/") + sheep + ".json", {"Stand"}, goose});
     models.push_back({"Assets/3dModel/ATEggshell.json", {"Stand"}, {"Crack1", "Crack2", "Crack3", "Crack4"}});
     models.push_back({"Assets/3dModel/ATSwitch.json", {"Stand1", "Stand2"}, {"Change1", "Change2"}});
+    // The cloud's drift over a covered goose and the spin of a coin flying to the counter.
+    models.push_back({"Assets/3dEffect/Cloud.json", {}, {"yundonghua"}});
+    models.push_back({"Assets/3dEffect/Gold.json", {}, {"kuaisuxuanzhuan"}});
     return models;
 }
 
@@ -55,7 +59,7 @@ class ClipContentTest : public leveltest::LevelTest {};
 // clip takes its child off the rest pose and a one-shot one ends once.
 TEST_F(ClipContentTest, EveryClipThatIsPlayedHasATrackThatMovesTheModel) {
     const auto models = ShippedModels();
-    EXPECT_GE(models.size(), 34u);
+    EXPECT_GE(models.size(), 36u);
     for (const ModelClips& m : models) {
         SCOPED_TRACE(m.address);
         std::ifstream in(fs::path(VANDRA_SOURCE_DIR) / "content" / m.address);
@@ -96,7 +100,9 @@ TEST_F(ClipContentTest, EveryClipThatIsPlayedHasATrackThatMovesTheModel) {
             anim->Play(clip);
             float most = 0.f;
             int ends = 0;
-            for (int i = 0; i < 20; ++i) {
+            // Past the clip's end, so that its one completion is seen.
+            const int frames = static_cast<int>(std::ceil((state->length + 0.25f) / 0.05f));
+            for (int i = 0; i < frames; ++i) {
                 const bool was = anim->IsPlaying(clip);
                 Frame(0.05f);
                 if (was && !anim->IsPlaying(clip)) ++ends;
