@@ -137,6 +137,23 @@ TEST_F(LevelUiEndToEnd, AScriptedWinShowsTheWinScreenWithThePlayersRowAndItsNext
     EXPECT_EQ(TextOf("WinRankDialog/bg/scroll/WinRankItem/rankLab"), std::to_string(rank));
 }
 
+// While the player's row climbs the list, enlarged, it stays inside the list's mask: no part of it is cut off
+// at the list's sides.
+TEST_F(LevelUiEndToEnd, ThePlayersRowFitsTheListWhileItClimbs) {
+    Json script = {Tap(200, 405), Tap(240, 464), Tap(280, 436), Tap(320, 463)};
+    ASSERT_EQ(Run(script, 480), 0);
+    const auto rows = Objects("WinRankDialog/bg/scroll/WinRankItem");
+    ASSERT_EQ(rows.size(), 1u);
+    const Json& r = rows.front()["rect"];
+    const Json& clip = rows.front()["clip"];
+    ASSERT_TRUE(clip.is_array());
+    const auto list = Objects("WinRankDialog/bg/scroll/content");
+    ASSERT_FALSE(list.empty());
+    EXPECT_GT(r[2].get<double>(), list.front()["rect"][2].get<double>() * 0.95) << "caught while enlarged";
+    EXPECT_GE(r[0].get<double>(), clip[0].get<double>());
+    EXPECT_LE(r[0].get<double>() + r[2].get<double>(), clip[0].get<double>() + clip[2].get<double>());
+}
+
 // Level 3 brings the bomb goose: taps knock the bomb of five into its neighbour until it explodes.
 class BombEndToEnd : public LevelUiEndToEnd {
 protected:

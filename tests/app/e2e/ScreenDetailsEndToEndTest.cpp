@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "GameRun.h"
+#include "engine/assets/Picture.h"
+
+namespace e2e {
+namespace {
+
+// A rect of the interface dump in screen pixels: x, y from the bottom, width, height.
+struct Box {
+    double x0, y0, x1, y1;
+};
+Box BoxOf(const Json& e) {
+    const Json& r = e["rect"];
+    const double x = r.at(0).get<double>(), y = r.at(1).get<double>();
+    return {x, y, x + r.at(2).get<double>(), y + r.at(3).get<double>()};
+}
+
+Box ClipOf(const Json& e) {
+    const Json& r = e["clip"];
+    const double x = r.at(0).get<double>(), y = r.at(1).get<double>();
+    return {x, y, x + r.at(2).get<double>(), y + r.at(3).get<double>()};
+}
+bool Inside(const Box& in, const Box& out) {
+    return in.x0 >= out.x0 - 0.5 && in.y0 >= out.y0 - 0.5 && in.x1 <= out.x1 + 0.5 && in.y1 <= out.y1 + 0.5;
+}
+
+bool Has(const Json& e, const std::string& component) {
+    for (const auto& c : e.value("components", Json::array()))
+        if (c == component) return true;
+    return false;
+}
+
+std::shared_ptr<engine::Picture> Shot(const std::filesystem::path& file) {
+    std::string error;
+    auto pic = engine::Picture::Decode("shot", file, error);
+    EXPECT_TRUE(pic) << error;
+    return pic;
+}
+
+double Luminance(uint32_t rgba) {
+    auto lin = [](uint32_t byte) {
+        const double v = byte / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(rgba >> 24 & 0xFF) + 0.7152 * lin(rgba >> 16 & 0xFF) + 0.0722 * lin(rgba >> 8 & 0xFF);
+}
+
+// How well the ink of a badge stands out of its fill on screen: the contrast ratio of the badge's usual
+// colour (its median luminance) to its darkest ink. Borders are left out by an inset.
+double BadgeContrast(const engine::Picture& shot, const Box& box, double inset) {
+    std::vector<double> lum;
+    const int screenH = shot.height();
+    for (int y = static_cast<int>(screenH - box.y1 + inset); y < static_cast<int>(screenH - box.y0 - inset);
+         ++y)
+        for (int x = static_cast<int>(box.x0 + inset); x < static_cast<int>(box.x1 - inset); ++x)
+            lum.push_back(Luminance(shot.PixelAt(x, y)));
+    if (lum.size() < 20) return 0.0;
+    std::sort(lum.begin(), lum.end());
+    const double ink = lum[lum.size() / 50], fill = lum[lum.size() / 2];
+    return (std::max(ink, fill) + 0.05) / (std::min(ink, fill) + 0.05);
+}
+
+// The settings dialog, at home and over a level, ends in the space between the buttons behind it: its lower
+// edge runs through none of them.
+TEST(ScreenDetails, TheSettingsDialogsLowerEdgeCutsThroughNoButtonBehindIt) {
+    struct Case {
+        const char* where;
+        int level;
+        Json script;
+    };
+    const std::vector<Case> cases = {
+        {"home", 30, Json::array({GameRun::Click(1.0, "HomeCanvas/btnSet")})},
+        {"level", 3,
+         Json::array({GameRun::Click(1.0, "HomeCanvas/panel/btnGame"),
+                      GameRun::Click(4.0, "Canvas/ui/dialog/MechanismDialog/bg/btnClose"),
+                      GameRun::Click(5.0, "GameScene/btns/btnPause")})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        GameRun run(std::string("settings_") + c.where);
+        run.WriteReturningPlayer(c.level);
+        ASSERT_EQ(run.Play(c.script.back()["time"].get<double>() + 1.5, c.script), 0);
+        const auto bg = run.Elements("Canvas/ui/dialog/SetDialog/bg");
+        ASSERT_EQ(bg.size(), 1u);
+        const Box dialog = BoxOf(bg.front());
+        int behind = 0;
+        const Json ui = run.Ui();
+        for (const auto& e : ui["elements"]) {
+            const std::string path = e.value("path", "");
+            if (!e.value("active", false) || !Has(e, "Button") || path.find("SetDialog") != std::string::npos)
+                continue;
+            const Box b = BoxOf(e);
+            if (b.x1 <= dialog.x0 || b.x0 >= dialog.x1) continue;
+            ++behind;
+            EXPECT_FALSE(b.y0 < dialog.y0 - 1.0 && b.y1 > dialog.y0 + 1.0)
+                << path << " is cut by the dialog's lower edge at " << dialog.y0;
+        }
+        EXPECT_GT(behind, 2);
+    }
+}
+
+// The tier badges of the ranking show their pictures in the pictures' own colours, so the tier's name reads
+// on its badge; tinted by the stand-in's purple, dark ink sat on a dark badge.
+TEST(ScreenDetails, TheRankingsTierBadgesReadClearly) {
+    GameRun run("tier_badges");
+    run.WriteReturningPlayer(30);
+    const auto shotFile = run.dir() / "rank.png";
+    ASSERT_EQ(run.Play(4.0, Json::array({GameRun::Click(1.0, "HomeCanvas/btnWinRank")}),
+                       "--screenshot " + shotFile.string()),
+              0);
+    const auto shot = Shot(shotFile);
+    ASSERT_TRUE(shot);
+    int seen = 0;
+    for (const auto& badge : run.Elements("WinRankItem/duanIcon")) {
+        SCOPED_TRACE(badge.value("path", ""));
+        if (!badge.contains("clip") || !Inside(BoxOf(badge), ClipOf(badge)))
+            continue;  // scrolled out of view
+        ++seen;
+        EXPECT_EQ(badge.value("sprite", "").rfind("Assets/Res/rankDuan/", 0), 0u);
+        EXPECT_GE(BadgeContrast(*shot, BoxOf(badge), 6.0), 4.5);
+    }
+    EXPECT_GE(seen, 4);
+    EXPECT_EQ(run.LabelsOverPictures(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace e2e
