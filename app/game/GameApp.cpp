@@ -248,6 +248,7 @@ int GameApp::Run() {
     RunFrames();
     bool ok = WriteOutputs();
     // Saves on their way to the game server are let through (for a few seconds at most) before the exit.
+    tavik::Tavik::BeginExit();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
     while (tavik::Tavik::IsStarted() && tavik::Tavik::pendingRequests() > 0 &&
            std::chrono::steady_clock::now() < deadline) {

@@ -27,6 +27,10 @@ int Tavik::sentCount() { return KRHttp::sentCount(); }
 
 int Tavik::pendingRequests() { return KRHttp::inFlight() + KRTA::uploadsInFlight(); }
 
+void Tavik::BeginExit() {
+    if (auto uploader = SdkServices::uploader()) uploader->StopSending();
+}
+
 void Tavik::GetPersonRankData(const GetPersonRankDataParam& option) {
     Logger::Debug("[Tavik API] GetPersonRankData");
     if (!Started()) return Fail(option, kNotStarted);

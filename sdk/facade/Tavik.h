@@ -110,6 +110,9 @@ class Tavik {
     static int sentCount();
     // Game-server requests and analytics uploads still on their way (the app lets them finish before it exits).
     static int pendingRequests();
+    // The app is about to exit: analytics start no new upload, so the exit waits only for those on their
+    // way and leaves the rest stored for the next run.
+    static void BeginExit();
 
   private:
     static void StorageLog(const char* op);

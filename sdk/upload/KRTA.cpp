@@ -71,6 +71,7 @@ void KRTA::_dealReport() {
 }
 
 void KRTA::Poll() {
+    if (stopped_) return;
     int64_t now = id_.now();
     if (debounceAt_ && now >= *debounceAt_) {
         debounceAt_.reset();
@@ -88,11 +89,12 @@ void KRTA::SendFront() {
     auto counted = std::shared_ptr<void>(nullptr, [](void*) { --uploadsInFlight_; });
     engine::HttpRequest request = KrtaRequest::Build(settings_, *body, id_.now(), id_.newNonce());
     std::weak_ptr<KRTA*> weak = self_;
-    engine::HttpClient::Get().Send(std::move(request), [weak, sent = *body, counted](const engine::HttpResponse& r) mutable {
-        counted.reset();
-        auto self = weak.lock();
-        if (self && *self) (*self)->OnReply(sent, r);
-    });
+    engine::HttpClient::Get().Send(std::move(request),
+                                   [weak, sent = *body, counted](const engine::HttpResponse& r) mutable {
+                                       counted.reset();
+                                       auto self = weak.lock();
+                                       if (self && *self) (*self)->OnReply(sent, r);
+                                   });
 }
 
 void KRTA::OnReply(const std::string& body, const engine::HttpResponse& response) {

@@ -39,6 +39,9 @@ class KRTA : public IReport {
 
     // Runs the debounce and the retries; called once a frame.
     void Poll();
+    // The run is ending: no new upload starts (one on its way may still land), so nothing is sent that
+    // the exit could cut off before its answer. What waits stays stored for the next run.
+    void StopSending() { stopped_ = true; }
 
     // Built once per batch, before any attempt.
     std::string BuildBody(const std::deque<engine::Json>& events) const;
@@ -93,6 +96,7 @@ class KRTA : public IReport {
     int64_t retryAt_ = 0;
     int64_t backoffMs_ = 0;
     bool inFlight_ = false;
+    bool stopped_ = false;
     std::shared_ptr<KRTA*> self_;  // replies check it, so one that lands after the sink is gone does nothing
 };
 

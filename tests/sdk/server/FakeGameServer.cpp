@@ -3,12 +3,15 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <condition_variable>
 #include <fstream>
 #include <mutex>
 #include <sstream>
 #include <thread>
+
+#include "engine/crypto/Digest.h"
 
 namespace sdktest {
 
@@ -23,7 +26,8 @@ struct FakeGameServer::State {
     uint64_t releaseGeneration = 0;
     size_t held = 0;
     std::vector<Request> requests;
-    std::map<std::string, FaultRule> faults;
+    uint64_t serial = 0;
+    std::map<std::string, std::vector<FaultRule>> faults;
     std::map<std::string, std::string> raw;
     std::optional<int64_t> timestamp;
     std::string version = "1.0.0";
@@ -34,7 +38,10 @@ struct FakeGameServer::State {
     engine::Json users = engine::Json::object();     // login code -> {"user_id", "logins"}
     engine::Json tokens = engine::Json::object();    // token -> user id
     engine::Json boards = engine::Json::object();    // "type|period" -> [rows]
+    engine::Json analytics = engine::Json::array();  // accepted batch bodies
     int nextToken = 1;
+    std::string analyticsAlias;
+    std::string analyticsKey;
 
     engine::Json Envelope(engine::Json data) const {
         engine::Json r{{"code", 1}, {"msg", "ok"}, {"data", std::move(data)}};
@@ -47,6 +54,11 @@ struct FakeGameServer::State {
         return tokens[*auth].get<std::string>();
     }
     engine::Json Route(const std::string& route, const engine::Json& body, const Request& req);
+    // The collector: the status of its reply, and the batch kept when it is 200.
+    int Collect(const Request& req);
+    // The rule for the next request to a route, used up as it goes.
+    FaultRule TakeFault(const std::string& route);
+    void SetStatus(uint64_t which, int status);
 };
 
 namespace {
@@ -158,6 +170,41 @@ engine::Json FakeGameServer::State::Route(const std::string& route, const engine
     return Envelope(nullptr);  // edits, profile and video reports: accepted
 }
 
+int FakeGameServer::State::Collect(const Request& req) {
+    const auto alias = req.header("X-Project-Alias");
+    const auto ts = req.header("X-Timestamp");
+    const auto nonce = req.header("X-Nonce");
+    const auto sign = req.header("X-Sign");
+    if (analyticsKey.empty() || !alias || *alias != analyticsAlias || !ts || !nonce || !sign ||
+        *sign != AnalyticsSign(*alias, *ts, *nonce, analyticsKey))
+        return 403;
+    engine::Json body = req.json();
+    if (!body.is_object() || body.value("project_alias", "") != analyticsAlias || !body.contains("data") ||
+        !body["data"].is_object() || !body["data"].value("events", engine::Json()).is_array())
+        return 400;
+    analytics.push_back(std::move(body));
+    return 200;
+}
+
+FakeGameServer::FaultRule FakeGameServer::State::TakeFault(const std::string& route) {
+    auto it = faults.find(route);
+    if (it == faults.end()) return {};
+    for (auto& rule : it->second) {
+        if (rule.times == 0) continue;
+        if (rule.times > 0) --rule.times;
+        return rule;
+    }
+    return {};
+}
+
+void FakeGameServer::State::SetStatus(uint64_t which, int status) {
+    for (auto r = requests.rbegin(); r != requests.rend(); ++r)
+        if (r->serial == which) {
+            r->status = status;
+            return;
+        }
+}
+
 engine::Json FakeGameServer::Request::json() const {
     try {
         return engine::Json::parse(body);
@@ -186,12 +233,9 @@ FakeGameServer::FakeGameServer() : state_(std::make_shared<State>()) {
         std::optional<std::string> raw;
         {
             std::lock_guard lock(s->mutex);
+            req.serial = ++s->serial;
             s->requests.push_back(req);
-            auto it = s->faults.find(req.path);
-            if (it != s->faults.end() && it->second.times != 0) {
-                fault = it->second;
-                if (it->second.times > 0) --it->second.times;
-            }
+            fault = s->TakeFault(req.path);
             if (auto r = s->raw.find(req.path); r != s->raw.end()) raw = r->second;
         }
         if (fault.kind == Fault::Delay) std::this_thread::sleep_for(std::chrono::milliseconds(fault.delayMs));
@@ -205,10 +249,15 @@ FakeGameServer::FakeGameServer() : state_(std::make_shared<State>()) {
         auto reply = [&](int status, const std::string& body) {
             res.status = status;
             res.set_content(body, "application/json");
+            std::lock_guard lock(s->mutex);
+            s->SetStatus(req.serial, status);
         };
         switch (fault.kind) {
             case Fault::Status500:
                 return reply(500, R"({"code":500,"msg":"server error"})");
+            case Fault::Status:
+                return reply(fault.status,
+                             R"({"code":)" + std::to_string(fault.status) + R"(,"msg":"fault"})");
             case Fault::Malformed:
                 return reply(200, R"({"code":1,"data":{"list":[)");
             case Fault::NoCode:
@@ -219,27 +268,50 @@ FakeGameServer::FakeGameServer() : state_(std::make_shared<State>()) {
                 return reply(200, R"({"code":4006,"msg":"登录已过期"})");
             case Fault::WrongType:
                 return reply(200, R"({"code":1,"data":{"list":5,"archives":5,"token":5,"user_id":5}})");
-            case Fault::Drop:
+            case Fault::Drop: {
+                // The headers go out, then the connection ends before the promised body.
                 res.set_content_provider(1000, "application/json",
                                          [](size_t, size_t, httplib::DataSink&) { return false; });
+                std::lock_guard lock(s->mutex);
+                s->SetStatus(req.serial, -1);
                 return;
+            }
             default:
                 break;
         }
         if (raw) return reply(200, *raw);
+        if (req.path == kAnalyticsRoute && req.method == "POST") {
+            int status = 0;
+            {
+                std::lock_guard lock(s->mutex);
+                // A delayed batch stands for one the collector gave up on; a held one is taken in once let
+                // go.
+                status = fault.kind == Fault::Delay ? 503 : s->Collect(req);
+            }
+            return reply(status,
+                         status == 200 ? R"({"code":0,"msg":"ok"})" : R"({"code":1,"msg":"refused"})");
+        }
         if (req.method == "GET") {
             std::lock_guard lock(s->mutex);
             if (!s->configEtag.empty() && hreq.get_header_value("If-None-Match") == s->configEtag) {
                 res.status = 304;
+                s->SetStatus(req.serial, 304);
                 return;
             }
             if (!s->configEtag.empty()) res.set_header("ETag", s->configEtag);
-            return reply(200, s->configText);
+            res.status = 200;
+            res.set_content(s->configText, "application/json");
+            s->SetStatus(req.serial, 200);
+            return;
         }
         engine::Json body = req.json();
         if (!body.is_object()) return reply(400, R"({"code":400,"msg":"bad body"})");
-        std::lock_guard lock(s->mutex);
-        reply(200, s->Route(req.path, body, req).dump());
+        std::string out;
+        {
+            std::lock_guard lock(s->mutex);
+            out = s->Route(req.path, body, req).dump();
+        }
+        reply(200, out);
     };
     s->server.Post(R"(/.*)", handle);
     s->server.Get(R"(/.*)", handle);
@@ -263,7 +335,12 @@ std::string FakeGameServer::url() const { return "http://127.0.0.1:" + std::to_s
 
 void FakeGameServer::SetFault(const std::string& route, FaultRule fault) {
     std::lock_guard lock(state_->mutex);
-    state_->faults[route] = fault;
+    state_->faults[route] = {fault};
+}
+
+void FakeGameServer::AddFault(const std::string& route, FaultRule fault) {
+    std::lock_guard lock(state_->mutex);
+    state_->faults[route].push_back(fault);
 }
 
 void FakeGameServer::ClearFaults() {
@@ -354,11 +431,43 @@ void FakeGameServer::SetRawReply(const std::string& route, const std::string& bo
     state_->raw[route] = body;
 }
 
+void FakeGameServer::SetAnalyticsKey(const std::string& alias, const std::string& key) {
+    std::lock_guard lock(state_->mutex);
+    state_->analyticsAlias = alias;
+    state_->analyticsKey = key;
+}
+
+std::vector<engine::Json> FakeGameServer::analyticsBatches() const {
+    std::lock_guard lock(state_->mutex);
+    return {state_->analytics.begin(), state_->analytics.end()};
+}
+
+std::vector<engine::Json> FakeGameServer::analyticsEvents() const {
+    std::vector<engine::Json> out;
+    for (const auto& b : analyticsBatches())
+        for (const auto& e : b["data"]["events"]) out.push_back(e);
+    return out;
+}
+
+std::vector<std::string> FakeGameServer::analyticsEventIds() const {
+    std::vector<std::string> out;
+    for (const auto& e : analyticsEvents()) out.push_back(e.value("event_id", ""));
+    return out;
+}
+
+std::string FakeGameServer::AnalyticsSign(const std::string& alias, const std::string& timestamp,
+                                          const std::string& nonce, const std::string& key) {
+    std::array<std::string, 3> parts{alias, timestamp, nonce};
+    std::sort(parts.begin(), parts.end());
+    return engine::Digest::HmacSha256Hex(key, parts[0] + "\n" + parts[1] + "\n" + parts[2]);
+}
+
 void FakeGameServer::Save(const std::string& file) const {
     std::lock_guard lock(state_->mutex);
     engine::Json j{{"archives", state_->archives},
                    {"users", state_->users},
                    {"boards", state_->boards},
+                   {"analytics", state_->analytics},
                    {"nextToken", state_->nextToken}};
     std::ofstream(file) << j.dump(1);
 }
@@ -374,6 +483,7 @@ void FakeGameServer::Load(const std::string& file) {
     state_->archives = j.value("archives", engine::Json::object());
     state_->users = j.value("users", engine::Json::object());
     state_->boards = j.value("boards", engine::Json::object());
+    state_->analytics = j.value("analytics", engine::Json::array());
     state_->nextToken = j.value("nextToken", 1);
 }
 
@@ -397,13 +507,15 @@ const char* ToString(FakeGameServer::Fault f) {
             return "wrongtype";
         case FakeGameServer::Fault::Drop:
             return "drop";
+        case FakeGameServer::Fault::Status:
+            return "status";
         default:
             return "none";
     }
 }
 
 std::optional<FakeGameServer::Fault> ParseFault(const std::string& text) {
-    for (int i = 0; i <= static_cast<int>(FakeGameServer::Fault::Drop); ++i) {
+    for (int i = 0; i <= static_cast<int>(FakeGameServer::Fault::Status); ++i) {
         auto f = static_cast<FakeGameServer::Fault>(i);
         if (text == ToString(f)) return f;
     }
