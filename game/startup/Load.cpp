@@ -20,10 +20,10 @@
 #include "game/foundation/common/storage/DataManager.h"
 #include "game/foundation/common/util/GameData.h"
 #include "game/foundation/config/ConfigManager.h"
-#include "game/foundation/helper/GameHelper.h"
 #include "game/foundation/view/ResourceManager.h"
 #include "game/foundation/view/UIManager.h"
 #include "game/player/model/UserModel.h"
+#include "game/shared/helper/PlayerHelper.h"
 #include "game/startup/ArchiveStart.h"
 #include "game/startup/LoadingDots.h"
 #include "sdk/facade/Tavik.h"
@@ -132,7 +132,7 @@ void Load::getLogin() {
 }
 
 void Load::RequestArchive() {
-    GameHelper::InstallPlayerHooks();
+    PlayerHelper::InstallPlayerHooks();
     auto wait = std::make_shared<ArchiveWait>();
     archiveWait_ = wait;
     tavik::GetArchiveDataParam param;
@@ -185,7 +185,7 @@ void Load::FinishLogin() {
 
 void Load::GetUserData() {
     // The dialogs the record opens at start-up (owed level awards) go through the shared helpers.
-    GameHelper::InstallPlayerHooks();
+    PlayerHelper::InstallPlayerHooks();
     if (GameData::isLocal) {
         UserModel::Ins().InitData(DataManager::Instance().GetAllData());
     } else {

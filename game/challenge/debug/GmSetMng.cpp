@@ -12,7 +12,6 @@
 #include "game/challenge/debug/GMMgr.h"
 #include "game/foundation/common/event/EventMng.h"
 #include "game/foundation/config/ConfigManager.h"
-#include "game/foundation/helper/GameHelper.h"
 #include "game/foundation/platform/AdManager.h"
 #include "game/foundation/view/ResourceManager.h"
 #include "game/foundation/view/UIManager.h"
@@ -20,6 +19,7 @@
 #include "game/player/model/SatMath.h"
 #include "game/player/model/UserModel.h"
 #include "game/player/report/ReportManager.h"
+#include "game/shared/helper/PlayerHelper.h"
 
 namespace game {
 
@@ -116,7 +116,7 @@ void GmSetMng::ClickSkip() {
         GameDataMng::Ins().clearPlayReport();
         UserModel& user = UserModel::Ins();
         const int32_t skipped = user.level();
-        GameHelper::GetLevelAward(skipped);
+        PlayerHelper::GetLevelAward(skipped);
         user.SettleSkippedLevel(skipped);
         user.setLevel(SatAdd(skipped, 1));
         user.LevelWinTask();

@@ -2,15 +2,14 @@
 #include <any>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "game/foundation/config/AwardType.h"
+#include "game/foundation/config/DayTaskType.h"
 #include "game/foundation/helper/AwardData.h"
 #include "game/foundation/helper/ClothesType.h"
-#include "game/player/award/AwardType.h"
-#include "game/player/sign/DayTaskType.h"
 
 namespace engine {
 class Transform;
@@ -21,12 +20,11 @@ class Image;
 
 namespace game {
 
-// Game-domain helpers shared by many screens: award rows made ready for display, the skipped level's award,
-// the common dialog openers, suits and the clothes collection, daily-task and access texts, rank tiers and
-// pictures loaded into interface images. Everything comes from the tables and the player record; main
-// thread only.
+// Game-domain helpers shared by many screens: award rows made ready for display, the common dialog openers,
+// suits, daily-task and access texts, rank tiers and pictures loaded into interface images. Everything comes
+// from the tables; what reads or changes the player record is PlayerHelper's. Main thread only.
 class GameHelper {
-public:
+  public:
     // Whether the level screen fades out at the end of a level; stays false.
     static inline bool winEndAni = false;
 
@@ -36,12 +34,8 @@ public:
     static AwardData getAwardData(int32_t id);
     // Ids up to 1000 are award rows, larger ids gift rows shown as one clothes bundle.
     static AwardData GetInviteAwardData(int32_t id);
-    // A random clothes piece of the random pool that the player does not own, else 188 gold. Grants nothing.
-    static AwardData GetRandomAwardData();
     static bool isPropAward(AwardType type);
     static bool isPropAward(int32_t type) { return isPropAward(static_cast<AwardType>(type)); }
-    // Grants the award configured for the level (its loop level's past the last level); false when none.
-    static bool GetLevelAward(int32_t level);
 
     // ---- dialog openers (dialog layer, not awaited) ----
 
@@ -52,19 +46,15 @@ public:
     static void ShowSuitAwardDailog(int32_t suitId);
     static void ShowPartDetailDailog(int32_t clothesId);
 
-    // ---- suits and the clothes collection ----
+    // ---- suits ----
 
     // The suit that the worn clothes complete (the one counted first), else 0.
     static int32_t GetWearSuitId(const std::vector<int32_t>& ids);
-    // Suits all of whose parts the player owns, in table order.
-    static std::vector<int32_t> GetHasSuitIds();
-    // (owned, total) parts of a suit.
-    static std::pair<int32_t, int32_t> GetSuitPro(int32_t suitId);
-    // Eggs the collection stage needs on its own; 10 when the stages are not configured.
-    static int32_t GetEggColletNeedNum(int32_t index);
     // Hat, cloth, shoe and bag, whose basic piece means nothing is worn there.
     static bool IsClothNullBasicType(ClothesType tp);
-    static bool IsClothNullBasicType(int32_t tp) { return IsClothNullBasicType(static_cast<ClothesType>(tp)); }
+    static bool IsClothNullBasicType(int32_t tp) {
+        return IsClothNullBasicType(static_cast<ClothesType>(tp));
+    }
 
     // ---- texts and numbers ----
 
@@ -76,10 +66,11 @@ public:
         return GetDayTaskDesc(static_cast<DayTaskType>(kind), num, state);
     }
     static std::string GetDayTaskTypeName(DayTaskType kind);
-    static std::string GetDayTaskTypeName(int32_t kind) { return GetDayTaskTypeName(static_cast<DayTaskType>(kind)); }
-    // The sum of the feathers of those task rows; a missing row adds 0.
-    static int32_t GetTasksFeatherNum(const std::vector<int32_t>& taskIds);
-    // The rank tier of a level: the ID of the last rank row, in table order, whose level it reaches; 1 when none.
+    static std::string GetDayTaskTypeName(int32_t kind) {
+        return GetDayTaskTypeName(static_cast<DayTaskType>(kind));
+    }
+    // The rank tier of a level: the ID of the last rank row, in table order, whose level it reaches; 1 when
+    // none.
     static int32_t getDuan(int32_t level);
     // Hands the level and its tier to the platform's user record.
     static void setUserRecord(int32_t level);
@@ -97,17 +88,8 @@ public:
     // Destroys every child of the node, the last child first.
     static void DestroyAllChild(engine::Transform* parent);
 
-    // Lets the player record open the award pop-up, dialogs and the platform record through these helpers.
-    static void InstallPlayerHooks();
-    // Forgets the random clothes pool (engine reset).
-    static void ResetState();
-
-private:
+    // Opens a view on the dialog layer with one parameter, not awaited; a view that fails to open only logs.
     static void OpenDialog(const std::string& viewName, std::any parameters);
-    static void EnsureResetHandler();
-
-    // Ids of the clothes rows in the random pool, in table order; built once per run.
-    static inline std::optional<std::vector<int32_t>> _randomClothes;
 };
 
 }  // namespace game

@@ -3,7 +3,6 @@
 
 #include "game/foundation/config/ConfigManager.h"
 #include "game/foundation/helper/GameHelper.h"
-#include "game/player/model/UserModel.h"
 
 namespace game {
 
@@ -26,22 +25,6 @@ int32_t GameHelper::GetWearSuitId(const std::vector<int32_t>& ids) {
     }
     return 0;
 }
-
-std::vector<int32_t> GameHelper::GetHasSuitIds() {
-    std::vector<int32_t> out;
-    auto suits = ConfigManager::Ins().getConfig<ConfigSuit>();
-    if (!suits) return out;
-    const auto& user = UserModel::Ins();
-    for (const auto& [key, row] : suits->data()) {
-        const bool all = std::all_of(row->param.begin(), row->param.end(), [&](int32_t part) { return user.getItem(part) > 0; });
-        if (all) out.push_back(row->suitId);
-    }
-    return out;
-}
-
-std::pair<int32_t, int32_t> GameHelper::GetSuitPro(int32_t suitId) { return UserModel::Ins().GetSuitPro(suitId); }
-
-int32_t GameHelper::GetEggColletNeedNum(int32_t index) { return UserModel::GetEggColletNeedNum(index); }
 
 bool GameHelper::IsClothNullBasicType(ClothesType tp) {
     return tp == ClothesType::hat || tp == ClothesType::cloth || tp == ClothesType::shoe || tp == ClothesType::bag;

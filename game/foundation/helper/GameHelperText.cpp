@@ -7,7 +7,6 @@
 #include "engine/core/Log.h"
 #include "game/foundation/config/ConfigManager.h"
 #include "game/foundation/helper/GameHelper.h"
-#include "game/player/model/UserModel.h"
 
 namespace game {
 namespace {
@@ -87,8 +86,6 @@ std::string GameHelper::GetDayTaskTypeName(DayTaskType kind) {
     const TaskText* text = TextOf(kind);
     return text ? text->name : "";
 }
-
-int32_t GameHelper::GetTasksFeatherNum(const std::vector<int32_t>& taskIds) { return UserModel::GetTasksFeatherNum(taskIds); }
 
 int32_t GameHelper::getDuan(int32_t level) {
     int32_t tier = 1;

@@ -23,6 +23,7 @@
 #include "game/home/figure/ClothFigureShow.h"
 #include "game/player/model/UserModel.h"
 #include "game/player/report/ReportManager.h"
+#include "game/shared/helper/PlayerHelper.h"
 
 namespace game {
 namespace {
@@ -167,7 +168,7 @@ void ClothDialog::setChoosePart(ClothPartPos* part, bool isInit) {
     propItems.clear();
     if (part->posType == kSuitType) {
         std::vector<int32_t> ids{0};
-        for (int32_t id : GameHelper::GetHasSuitIds()) ids.push_back(id);
+        for (int32_t id : PlayerHelper::GetHasSuitIds()) ids.push_back(id);
         ShowPropItems(ids, true);
         return;
     }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/foundation/helper/GameHelper.h"
+#include "game/shared/helper/PlayerHelper.h"
 
 namespace game {
 
@@ -40,7 +40,7 @@ CollectRules::EggBar CollectRules::EggBarOf(const std::vector<std::vector<int32_
     if (stages.empty()) return bar;
     const auto count = static_cast<int32_t>(stages.size());
     if (stage >= 0 && stage < count) {
-        const int32_t need = GameHelper::GetEggColletNeedNum(stage);
+        const int32_t need = PlayerHelper::GetEggColletNeedNum(stage);
         bar.fill = need > 0 ? std::clamp(static_cast<float>(eggs) / static_cast<float>(need), 0.f, 1.f) : 1.f;
         bar.ready = eggs >= need;
         bar.numbers = std::to_string(eggs) + "/" + std::to_string(need);
@@ -48,7 +48,7 @@ CollectRules::EggBar CollectRules::EggBarOf(const std::vector<std::vector<int32_
         bar.awardStage = stage;
         return bar;
     }
-    const int32_t last = GameHelper::GetEggColletNeedNum(count - 1);
+    const int32_t last = PlayerHelper::GetEggColletNeedNum(count - 1);
     bar.finished = true;
     bar.fill = 1.f;
     bar.numbers = std::to_string(eggs + last) + "/" + std::to_string(last);

@@ -20,6 +20,7 @@
 #include "game/home/collect/SuitCollectItem.h"
 #include "game/home/common/HomeUi.h"
 #include "game/player/model/UserModel.h"
+#include "game/shared/helper/PlayerHelper.h"
 
 namespace game {
 
@@ -177,7 +178,7 @@ void PartColletDialog::PartReceiveCallBack(PartCollectItem* cell) {
     if (um.GetCollectPartState(cell->config->clothesId) != 1) return;
     um.ReceiveCollectPartEgg(cell->config->clothesId);
     const ClothCollectType& data = um.clothCollectData();
-    const int32_t need = GameHelper::GetEggColletNeedNum(data.eggAwardIdx);
+    const int32_t need = PlayerHelper::GetEggColletNeedNum(data.eggAwardIdx);
     const float target =
         need > 0 ? std::clamp(static_cast<float>(data.egg) / static_cast<float>(need), 0.f, 1.f) : 1.f;
 
@@ -267,7 +268,7 @@ void PartColletDialog::LoadSuitItems() {
             if (row->islook != 1) continue;
             const int32_t state = UserModel::Ins().GetCollectSuitState(row->suitId);
             valued.emplace_back(
-                CollectRules::SuitSortValue(row->suitId, state, GameHelper::GetSuitPro(row->suitId).first),
+                CollectRules::SuitSortValue(row->suitId, state, PlayerHelper::GetSuitPro(row->suitId).first),
                 row);
         }
     std::stable_sort(valued.begin(), valued.end(),

@@ -7,6 +7,7 @@
 #include "game/foundation/helper/GameHelper.h"
 #include "game/home/common/HomeUi.h"
 #include "game/player/model/UserModel.h"
+#include "game/shared/helper/PlayerHelper.h"
 
 namespace game {
 namespace {
@@ -45,7 +46,7 @@ void SuitCollectItem::SetData(const ConfigSuit::Row& row) {
     HomeUi::Show(HomeUi::ChildAt(looks, 2), state == 2);
     HomeUi::Show(numLab.get(), state != 2);
     if (state != 2) {
-        auto [owned, total] = GameHelper::GetSuitPro(row->suitId);
+        auto [owned, total] = PlayerHelper::GetSuitPro(row->suitId);
         HomeUi::SetText(numLab.get(), std::to_string(owned) + "/" + std::to_string(total));
     }
 }

@@ -25,6 +25,7 @@
 #include "game/home/daytask/DayTaskItem.h"
 #include "game/player/model/UserModel.h"
 #include "game/player/report/ReportManager.h"
+#include "game/shared/helper/PlayerHelper.h"
 
 namespace game {
 
@@ -59,7 +60,7 @@ void DayTaskDialog::onShow(std::any) {
         store.SetData(LocalKey::NewDayTask, 1);
         EventMng::dispatchEvent(EventCode::UpdateRedDot, RedDotType::dayTask);
     }
-    totalFeather = GameHelper::GetTasksFeatherNum(UserModel::Ins().dayTaskData().taskIds);
+    totalFeather = PlayerHelper::GetTasksFeatherNum(UserModel::Ins().dayTaskData().taskIds);
     SetTaskPro();
     FreshGiftBox();
     FreshTaskItems();
@@ -230,7 +231,7 @@ void DayTaskDialog::flyFeatherAni(DayTaskItem* item, std::function<void()> finis
 
 void DayTaskDialog::ClickGiftBox() {
     if (_giftState == 1) {
-        AwardData award = GameHelper::GetRandomAwardData();
+        AwardData award = PlayerHelper::GetRandomAwardData();
         UserModel::Ins().ReceiveDayTaskGift(award);
         FreshGiftBox();
         GameHelper::ShowAwardDialog(std::vector<AwardData>{award}, nullptr);

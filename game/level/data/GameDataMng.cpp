@@ -10,7 +10,6 @@
 #include "game/foundation/common/event/EventCode.h"
 #include "game/foundation/common/event/EventMng.h"
 #include "game/foundation/config/ConfigManager.h"
-#include "game/foundation/scene/FPSMonitor.h"
 #include "game/level/cover/ATBase.h"
 #include "game/level/data/ChallengeType.h"
 #include "game/level/grid/GridData.h"
@@ -19,6 +18,7 @@
 #include "game/level/services/LevelHooks.h"
 #include "game/player/hooks/PlayerHooks.h"
 #include "game/player/model/UserModel.h"
+#include "game/shared/scene/FPSMonitor.h"
 
 namespace game {
 

@@ -4,11 +4,11 @@
 #include "engine/render/components/Light.h"
 #include "game/foundation/config/ConfigManager.h"
 #include "game/foundation/pool/PoolManager.h"
-#include "game/foundation/scene/FPSMonitor.h"
 #include "game/foundation/view/ResourceManager.h"
 #include "game/levelplay/flow/GameController.h"
 #include "game/levelplay/flow/PooledCopy.h"
 #include "game/player/model/UserModel.h"
+#include "game/shared/scene/FPSMonitor.h"
 
 namespace game {
 

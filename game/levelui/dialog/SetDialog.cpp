@@ -6,7 +6,6 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "game/foundation/helper/GameHelper.h"
 #include "game/foundation/view/ResourceManager.h"
 #include "game/foundation/view/UIManager.h"
 #include "game/level/data/GameDataMng.h"
@@ -14,6 +13,7 @@
 #include "game/levelui/common/VideoRequest.h"
 #include "game/player/model/UserModel.h"
 #include "game/player/report/ReportManager.h"
+#include "game/shared/helper/PlayerHelper.h"
 
 namespace game {
 
@@ -69,7 +69,7 @@ void SetDialog::SkipGrant() {
     const int32_t skipped = user.level();
     ReportManager::Ins().level_win(true);
     GameDataMng::Ins().clearPlayReport();
-    GameHelper::GetLevelAward(skipped);
+    PlayerHelper::GetLevelAward(skipped);
     user.SettleSkippedLevel(skipped);
     user.setLevel(skipped + 1);
     user.LevelWinTask();

@@ -14,7 +14,7 @@
 #include "game/foundation/config/ConfigManager.h"
 #include "game/foundation/config/ShareConfig.h"
 #include "game/foundation/helper/GameHelper.h"
-#include "game/foundation/widget/PlayerHeadInfo.h"
+#include "game/home/widgets/PlayerHeadInfo.h"
 
 namespace {
 

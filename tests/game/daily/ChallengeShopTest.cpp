@@ -5,7 +5,6 @@
 #include "engine/ui/widgets/RecycleList.h"
 #include "game/foundation/config/ConfigManager.h"
 #include "game/foundation/helper/AwardDialgParam.h"
-#include "game/foundation/helper/GameHelper.h"
 #include "game/foundation/widget/CustomImage.h"
 #include "game/home/challenge/ChallengeDialog.h"
 #include "game/home/shop/ChallengeShopDialog.h"
@@ -13,6 +12,7 @@
 #include "game/home/shop/ChallengeShopScroll.h"
 #include "game/level/data/GameDataMng.h"
 #include "game/levelui/LevelUiFixture.h"
+#include "game/shared/helper/PlayerHelper.h"
 
 namespace {
 
@@ -131,7 +131,7 @@ class ChallengeShopTest : public leveluitest::LevelUiTest {
         UserModel::Ins().setLevel(11);
         UserModel::Ins().ChallengeUnlock();
         game::GameDataMng::Ins();
-        game::GameHelper::InstallPlayerHooks();  // as start-up does
+        game::PlayerHelper::InstallPlayerHooks();  // as start-up does
     }
     engine::GameObject* Shop() {
         engine::Transform* t = manager->dialog->transform().Find("ChallengeShopDialog");

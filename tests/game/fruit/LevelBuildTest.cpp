@@ -4,12 +4,12 @@
 #include "engine/camera/Camera.h"
 #include "engine/render/components/Light.h"
 #include "engine/ui/graphics/Text.h"
-#include "game/foundation/scene/FPSMonitor.h"
 #include "game/fruit/scene/LightShadower.h"
 #include "game/fruit/ui/EatGameUI.h"
 #include "game/levelplay/camera/CameraController.h"
 #include "game/levelui/hud/GuideUI.h"
 #include "game/levelui/topbar/ChallengeModeUI.h"
+#include "game/shared/scene/FPSMonitor.h"
 
 namespace {
 

@@ -6,9 +6,11 @@
 
 #include "HelperFixture.h"
 #include "game/foundation/helper/GameHelper.h"
+#include "game/shared/helper/PlayerHelper.h"
 
 using game::AwardData;
 using game::GameHelper;
+using game::PlayerHelper;
 using game::UserModel;
 
 class AwardDisplayTest : public HelperTest {};
@@ -75,7 +77,7 @@ TEST_F(AwardDisplayTest, RandomClothesComeFromThePoolThePlayerLacks) {
     UserModel::Ins().receiveReward({4});  // owns 103
     std::set<int32_t> seen;
     for (int i = 0; i < 60; ++i) {
-        AwardData d = GameHelper::GetRandomAwardData();
+        AwardData d = PlayerHelper::GetRandomAwardData();
         EXPECT_EQ(d.type, 4);
         EXPECT_EQ(d.num, 1);
         EXPECT_EQ(d.id, d.param);
@@ -92,7 +94,7 @@ TEST_F(AwardDisplayTest, EveryPoolPieceOwnedGives188GoldEachTime) {
     auto& um = UserModel::Ins();
     for (int32_t id : {103, 203, 303}) um.AddTypeAward(4, id, 1);
     for (int i = 0; i < 3; ++i) {
-        AwardData d = GameHelper::GetRandomAwardData();
+        AwardData d = PlayerHelper::GetRandomAwardData();
         EXPECT_EQ(d.id, 1);
         EXPECT_EQ(d.param, 1);
         EXPECT_EQ(d.num, 188);
@@ -109,18 +111,18 @@ class LevelAwardTest : public HelperTest {};
 TEST_F(LevelAwardTest, GrantsTheLevelsOwnAwardOrItsLoopLevelsPastTheEnd) {
     StartPlayer();
     auto& um = UserModel::Ins();
-    EXPECT_TRUE(GameHelper::GetLevelAward(1));  // 100 coins
+    EXPECT_TRUE(PlayerHelper::GetLevelAward(1));  // 100 coins
     EXPECT_EQ(um.coin(), 100);
-    EXPECT_FALSE(GameHelper::GetLevelAward(2));
-    EXPECT_FALSE(GameHelper::GetLevelAward(0));  // no row for level 0
+    EXPECT_FALSE(PlayerHelper::GetLevelAward(2));
+    EXPECT_FALSE(PlayerHelper::GetLevelAward(0));  // no row for level 0
     EXPECT_EQ(um.coin(), 100);
 
     // Past level 4 the levels cycle through 3..4: level 5 plays row 3, whose loop award is 50 coins (not
     // its level award, two turn props).
-    EXPECT_TRUE(GameHelper::GetLevelAward(5));
+    EXPECT_TRUE(PlayerHelper::GetLevelAward(5));
     EXPECT_EQ(um.coin(), 150);
     EXPECT_EQ(um.getItem(2), 0);
     // Level 6 plays row 4, which has no loop award although its level award exists.
-    EXPECT_FALSE(GameHelper::GetLevelAward(6));
+    EXPECT_FALSE(PlayerHelper::GetLevelAward(6));
     EXPECT_EQ(um.coin(), 150);
 }

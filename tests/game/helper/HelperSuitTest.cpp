@@ -4,8 +4,10 @@
 
 #include "HelperFixture.h"
 #include "game/foundation/helper/GameHelper.h"
+#include "game/shared/helper/PlayerHelper.h"
 
 using game::GameHelper;
+using game::PlayerHelper;
 using game::UserModel;
 
 class SuitHelperTest : public HelperTest {};
@@ -29,12 +31,12 @@ TEST_F(SuitHelperTest, WornSuitIsTheFirstCompletedInCountingOrder) {
 TEST_F(SuitHelperTest, OwnedSuitsAndProgress) {
     StartPlayer();
     // The suit without parts counts as owned.
-    EXPECT_EQ(GameHelper::GetHasSuitIds(), (std::vector<int32_t>{3}));
+    EXPECT_EQ(PlayerHelper::GetHasSuitIds(), (std::vector<int32_t>{3}));
     UserModel::Ins().receiveReward({4});  // 103
-    EXPECT_EQ(GameHelper::GetSuitPro(1), (std::pair<int32_t, int32_t>{1, 2}));
+    EXPECT_EQ(PlayerHelper::GetSuitPro(1), (std::pair<int32_t, int32_t>{1, 2}));
     UserModel::Ins().AddTypeAward(4, 203, 1);
-    EXPECT_EQ(GameHelper::GetSuitPro(1), (std::pair<int32_t, int32_t>{2, 2}));
-    EXPECT_EQ(GameHelper::GetHasSuitIds(), (std::vector<int32_t>{1, 3}));
+    EXPECT_EQ(PlayerHelper::GetSuitPro(1), (std::pair<int32_t, int32_t>{2, 2}));
+    EXPECT_EQ(PlayerHelper::GetHasSuitIds(), (std::vector<int32_t>{1, 3}));
 }
 
 TEST_F(SuitHelperTest, EggStageNeeds) {
@@ -45,17 +47,17 @@ TEST_F(SuitHelperTest, EggStageNeeds) {
         int32_t need;
     };
     for (const auto& c : std::vector<Case>{{0, 10}, {1, 15}, {2, 20}, {7, 20}, {-1, 10}})
-        EXPECT_EQ(GameHelper::GetEggColletNeedNum(c.index), c.need) << c.index;
+        EXPECT_EQ(PlayerHelper::GetEggColletNeedNum(c.index), c.need) << c.index;
 }
 
 TEST_F(SuitHelperTest, EggStageNeedWithoutStagesIsTen) {
-    EXPECT_EQ(GameHelper::GetEggColletNeedNum(0), 10);
-    EXPECT_EQ(GameHelper::GetEggColletNeedNum(3), 10);
+    EXPECT_EQ(PlayerHelper::GetEggColletNeedNum(0), 10);
+    EXPECT_EQ(PlayerHelper::GetEggColletNeedNum(3), 10);
 }
 
 TEST_F(SuitHelperTest, FeathersOfTasks) {
     LoadTables();
-    EXPECT_EQ(GameHelper::GetTasksFeatherNum({101, 102}), 25);
-    EXPECT_EQ(GameHelper::GetTasksFeatherNum({101, 999}), 10);
-    EXPECT_EQ(GameHelper::GetTasksFeatherNum({}), 0);
+    EXPECT_EQ(PlayerHelper::GetTasksFeatherNum({101, 102}), 25);
+    EXPECT_EQ(PlayerHelper::GetTasksFeatherNum({101, 999}), 10);
+    EXPECT_EQ(PlayerHelper::GetTasksFeatherNum({}), 0);
 }

@@ -28,9 +28,11 @@
 #include "game/foundation/view/UIManager.h"
 #include "game/foundation/view/UIRootBuilder.h"
 #include "game/player/hooks/PlayerHooks.h"
+#include "game/shared/helper/PlayerHelper.h"
 
 namespace fs = std::filesystem;
 using game::GameHelper;
+using game::PlayerHelper;
 
 namespace {
 
@@ -284,7 +286,7 @@ TEST_F(HelperViewTest, OpenersShowTheirDialogWithTheirParameter) {
 TEST_F(HelperViewTest, PlayerRecordOpensDialogsThroughTheHooks) {
     LoadTables();
     game::UIRootBuilder::Build();
-    GameHelper::InstallPlayerHooks();
+    PlayerHelper::InstallPlayerHooks();
     Frame();
     game::PlayerHooks::ShowAwardDialog({9});
     game::PlayerHooks::OpenDialog("SlotAwardDialog", std::any(int32_t{4}));

@@ -10,9 +10,9 @@
 #include "game/foundation/common/event/EventCode.h"
 #include "game/foundation/common/event/EventMng.h"
 #include "game/foundation/config/ConfigManager.h"
-#include "game/foundation/scene/FPSMonitor.h"
 #include "game/player/hooks/PlayerHooks.h"
 #include "game/player/model/UserModel.h"
+#include "game/shared/scene/FPSMonitor.h"
 
 using game::EventMng;
 using game::EventStruct;

@@ -7,7 +7,7 @@
 #include "game/foundation/common/event/EventMng.h"
 #include "game/foundation/common/storage/DataManager.h"
 #include "game/foundation/common/storage/LocalKey.h"
-#include "game/foundation/widget/RedDotComponent.h"
+#include "game/shared/widget/RedDotComponent.h"
 
 using game::DataManager;
 using game::LocalKey;

@@ -17,7 +17,6 @@
 #include "game/foundation/widget/ButtonScaleAnimation.h"
 #include "game/foundation/widget/CustomImage.h"
 #include "game/foundation/widget/CustomRichText.h"
-#include "game/foundation/widget/PlayerHeadInfo.h"
 #include "game/foundation/widget/RotateComponent.h"
 #include "game/foundation/widget/ScaleBreathComponent.h"
 #include "game/foundation/widget/ScaleComponent.h"
@@ -25,6 +24,7 @@
 #include "game/foundation/widget/TopFit.h"
 #include "game/foundation/widget/UIBase.h"
 #include "game/foundation/widget/WenTip.h"
+#include "game/home/widgets/PlayerHeadInfo.h"
 
 using engine::Vec3;
 

@@ -1,4 +1,4 @@
-#include "game/foundation/widget/RedDotComponent.h"
+#include "game/shared/widget/RedDotComponent.h"
 
 #include <algorithm>
 #include <vector>

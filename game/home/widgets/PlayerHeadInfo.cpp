@@ -1,4 +1,4 @@
-#include "game/foundation/widget/PlayerHeadInfo.h"
+#include "game/home/widgets/PlayerHeadInfo.h"
 
 #include <any>
 #include <string>

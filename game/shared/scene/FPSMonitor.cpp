@@ -1,4 +1,4 @@
-#include "game/foundation/scene/FPSMonitor.h"
+#include "game/shared/scene/FPSMonitor.h"
 
 #include <algorithm>
 #include <numeric>
