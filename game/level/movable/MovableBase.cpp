@@ -114,28 +114,32 @@ void MovableBase::Update() {
 
 void MovableBase::UpdateMovement(float timeStep) {
     if (!isMoving) return;
-    // Once past the play circle the goose has already left the level: it only runs on until recycled,
-    // so it cannot reach the track or bump and be counted out a second time.
-    if (!isOut) {
-        engine::RaycastHit hit;
-        if (PerformRaycast(transform().position(), kForward, raycastDistance, hit) && HandleCollision(hit))
-            return;
-        if (!IsVisibleOnScreen()) {
-            isOut = true;
-            UserModel::Ins().setDeadType(0);
-            engine::Log::Info("Object moved out of screen == " + mData.index);
-            OnRemove();
-            GameDataMng::Ins().RemoveMovable(this);
-            engine::DelayedCall(
-                0.5f,
-                [self = engine::Ref<MovableBase>(this)] {
-                    if (self) self->Recycle();
-                },
-                true, this);
-        }
+    engine::RaycastHit hit;
+    // Past the play circle the goose has left the level: it runs on until recycled, and only the track may
+    // still take it there; it bumps nothing and is not counted out a second time.
+    if (PerformRaycast(transform().position(), kForward, raycastDistance, hit) && (!isOut || TrackOf(hit)) &&
+        HandleCollision(hit))
+        return;
+    if (!isOut && !IsVisibleOnScreen()) {
+        isOut = true;
+        UserModel::Ins().setDeadType(0);
+        engine::Log::Info("Object moved out of screen == " + mData.index);
+        OnRemove();
+        GameDataMng::Ins().RemoveMovable(this);
+        outRecycle_ = engine::DelayedCall(
+            0.5f,
+            [self = engine::Ref<MovableBase>(this)] {
+                if (self) self->Recycle();
+            },
+            true, this);
     }
     transform().setPosition(transform().position() +
                             transform().forward() * (moveSpeed * BoardScale() * timeStep));
+}
+
+RaceContainer* MovableBase::TrackOf(const engine::RaycastHit& hit) {
+    engine::GameObject* parent = hit.gameObject ? hit.gameObject->parentObject() : nullptr;
+    return parent ? parent->GetComponent<RaceContainer>() : nullptr;
 }
 
 bool MovableBase::PerformRaycast(const engine::Vec3& origin, const engine::Vec3& direction, float distance,
@@ -166,15 +170,17 @@ bool MovableBase::IsVisibleOnScreen() {
 
 bool MovableBase::HandleCollision(const engine::RaycastHit& hit) {
     engine::GameObject* obj = hit.gameObject;
-    engine::GameObject* parent = obj ? obj->parentObject() : nullptr;
-    if (isMoving && parent) {
-        if (auto* race = parent->GetComponent<RaceContainer>()) {
+    if (isMoving) {
+        if (RaceContainer* race = TrackOf(hit)) {
             isMoving = false;
             if (auto* col = GetComponent<engine::Collider>()) col->setEnabled(false);
             runner = race->StartRacing(gameObject(), hit);
             runner->SetMoveSpeed(RaceSpeed);
             GameDataMng::Ins().UpdateAdditionState();
-            GameDataMng::Ins().RemoveMovable(this);
+            if (isOut)
+                outRecycle_.Kill();  // already counted out; the track's end recycles it
+            else
+                GameDataMng::Ins().RemoveMovable(this);
             return true;
         }
     }
@@ -575,6 +581,7 @@ void MovableBase::Recycle() {
     additionLoading_ = false;
     isFinish = false;
     isOut = false;
+    outRecycle_.Kill();  // taken back some other way first: the pooled goose must not be recycled later
     isMoving = false;
     coinCount = 0;
     followMoveFace = 0;

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/tasks/DelayedCallHandle.h"
 #include "engine/tween/TweenTypes.h"
 #include "game/foundation/config/ConfigMechanism.h"
 #include "game/foundation/config/MovableData.h"
@@ -25,6 +26,7 @@ class ClipAnimation;
 namespace game {
 
 class ATBase;
+class RaceContainer;
 
 // The goose of the main mode and the hard challenge: stands, runs straight ahead under its own power in
 // fixed steps with a forward probe, or is carried round the race track. Kinds fill the four hooks.
@@ -155,6 +157,8 @@ class MovableBase : public engine::Component {
     std::optional<float> materialPropertyBlock;
 
   private:
+    // The race track whose edge the probe met, or none.
+    static RaceContainer* TrackOf(const engine::RaycastHit& hit);
     bool Probe(float distance, engine::RaycastHit& hit);
     void HitSound();
     void SetSkinVisible(bool visible);
@@ -166,6 +170,8 @@ class MovableBase : public engine::Component {
     // Counts recycles, so a cover that loads after its goose went back to the pool is dropped.
     uint64_t generation_ = 0;
     bool additionLoading_ = false;
+    // The recycle due 0.5 s after the goose passed the play circle; the track taking it first cancels it.
+    engine::DelayedCallHandle outRecycle_;
 };
 
 }  // namespace game

@@ -1,11 +1,14 @@
 #include "game/level/race/RaceContainer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldReader.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "game/level/race/TrackFit.h"
 
 namespace game {
 
@@ -36,6 +39,30 @@ void RaceContainer::CollectPoints() {
     racePoints.clear();
     if (auto* con = pathCon.get())
         for (RacePoint* p : con->GetComponentsInChildren<RacePoint>()) racePoints.emplace_back(p);
+}
+
+float RaceContainer::FarthestCorner() const {
+    float farthest = 0.f;
+    for (const auto* edge : {&EdgeObj1, &EdgeObj2, &EdgeObj3, &EdgeObj4}) {
+        engine::GameObject* obj = edge->get();
+        if (!obj) continue;
+        for (engine::Collider* col : obj->GetComponents<engine::Collider>()) {
+            const engine::Bounds b = col->bounds();
+            const float x = std::abs(b.center.x) + b.extents.x, z = std::abs(b.center.z) + b.extents.z;
+            farthest = std::max(farthest, std::sqrt(x * x + z * z));
+        }
+    }
+    return farthest;
+}
+
+void RaceContainer::FitToBoard(bool turnedBoard) {
+    // Measured at the present fit and taken back to the track's own size, so fitting again never compounds.
+    const float own = FarthestCorner() / groundFit_;
+    const float fit = TrackFit::GroundScale(own, turnedBoard);
+    engine::Transform& t = transform();
+    const engine::Vec3 s = t.localScale();
+    t.setLocalScale({s.x / groundFit_ * fit, s.y, s.z / groundFit_ * fit});
+    groundFit_ = fit;
 }
 
 float RaceContainer::GetPathLen(const std::vector<engine::Vec3>& path) {

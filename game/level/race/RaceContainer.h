@@ -35,10 +35,20 @@ public:
     // Gathers racePoints again (a track built in code after waking).
     void CollectPoints();
 
+    // Ground distance from the world origin of the farthest corner of the edge colliders; 0 without edges.
+    float FarthestCorner() const;
+    // Sizes the track on the ground for the board about to be played (TrackFit), from its own size.
+    void FitToBoard(bool turnedBoard);
+    // The ground scale FitToBoard last gave the track (1 until then).
+    float GroundFit() const { return groundFit_; }
+
     void ReadFields(const engine::FieldReader& f) override;
 
 protected:
     void Awake() override;
+
+private:
+    float groundFit_ = 1.f;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include "engine/assets/Instantiate.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/tasks/DelayedCall.h"
 #include "engine/tasks/Wait.h"
 #include "game/challenge/model/ChallengeModel.h"
@@ -18,6 +19,7 @@
 #include "game/level/data/GameDataMng.h"
 #include "game/level/grid/GridData.h"
 #include "game/level/movable/MovableBase.h"
+#include "game/level/race/RaceContainer.h"
 #include "game/level/services/LevelHooks.h"
 #include "game/levelplay/camera/CameraController.h"
 #include "game/levelplay/flow/EnterAnimation.h"
@@ -227,12 +229,14 @@ engine::Task<void> GameController::ShowBoardAsync(Self self, ConfigLevel::Row ro
     engine::GameObject* board = self->levelNode.get();
     if (!board) co_return;
     engine::Transform& t = board->transform();
-    if (row && row->isRotate == 1)
+    const bool turned = row && row->isRotate == 1;
+    if (turned)
         t.setLocalRotation(
             glm::angleAxis(glm::radians(GridData::ROTATION_ANGLE), engine::Vec3(0.f, 1.f, 0.f)) *
             t.localRotation());
     const float s = self->levelNodeScale;
     t.setLocalScale({s, 1.f, s});
+    if (auto* track = engine::World::Get().FindObjectOfType<RaceContainer>()) track->FitToBoard(turned);
     board->SetActive(true);
 }
 

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "BoardFixture.h"
 #include "engine/core/Log.h"
+#include "engine/render/components/LineRenderer.h"
 #include "game/foundation/common/util/Constant.h"
 #include "game/level/cover/ATBase.h"
 #include "game/level/cover/Cloud.h"
 #include "game/level/input/InputController.h"
-#include "engine/render/components/LineRenderer.h"
 #include "game/level/movable/MovableRules.h"
 #include "game/player/model/UserModel.h"
 
@@ -272,12 +274,13 @@ TEST_F(GooseTest, PlayCircleEdge) {
     EXPECT_TRUE(g->IsVisibleOnScreen());
 }
 
-TEST_F(GooseTest, GooseMissingTheTrackLeavesThroughThePlayCircleOnce) {
+TEST_F(GooseTest, GoosePastThePlayCircleIsCountedOutOnceAndStillTakenByTheTrack) {
     Start({{1, 5}});
     auto* g = Goose(15, 24, kUp);  // x = 9.5: out of the circle before the probe meets the top edge
     auto* sw = Goose(5, 6, kUp, 2, 0);
     Goose(5, 8, kUp);
     LoadCovers();
+    const bool switchOpen = sw->Addition()->CanClick();
     engine::Ref<engine::GameObject> ref(g->gameObject());
     engine::LogCapture log;
     g->StartMoving();
@@ -285,17 +288,64 @@ TEST_F(GooseTest, GooseMissingTheTrackLeavesThroughThePlayCircleOnce) {
     EXPECT_TRUE(g->IsOut());
     EXPECT_TRUE(log.Contains("Object moved out of screen == " + g->Index()));
     EXPECT_EQ(Level().MovableList().size(), 2u);
-    Frames(25);  // it runs on past the top edge's reach without being handed to the track
+    RunUntil([&] { return g->Runner() != nullptr; }, 30);
+    ASSERT_NE(g->Runner(), nullptr) << "the track did not take the goose past the circle";
+    EXPECT_TRUE(std::any_of(log.lines().begin(), log.lines().end(),
+                            [](const auto& l) { return l.text.rfind("startPoint == ", 0) == 0; }));
+    Frames(40);  // past the half second after it left: the track carries it, nobody recycles it there
     ASSERT_FALSE(Gone(ref));
-    EXPECT_GT(g->transform().position().z, 9.f);
-    EXPECT_EQ(g->Runner(), nullptr);
-    Frames(15);  // recycled half a second after it left
-    EXPECT_TRUE(Gone(ref));
-    // Counted out once: one cloud step, and no cover stepped.
+    EXPECT_NE(g->Runner(), nullptr);
+    RunUntil([&] { return Gone(ref); });
+    EXPECT_TRUE(Gone(ref)) << "recycled at the track's end";
+    // Counted out once: one cloud step and one combo; the cover steps as for any goose the track takes.
     EXPECT_EQ(cloudCounts, (std::vector<std::pair<int32_t, int32_t>>{{1, 4}}));
-    EXPECT_TRUE(sw->Addition()->CanClick());
     EXPECT_EQ(Level().ComboCount(), 1);
+    EXPECT_EQ(Level().MovableList().size(), 2u);
+    EXPECT_NE(sw->Addition()->CanClick(), switchOpen);
 }
+
+// A turned board's geese run at the track's corners. Sized for the turned board, the track lies inside the
+// play circle, so the track takes a goose heading for its corner before the circle does; at full size the
+// goose leaves through the circle first.
+class TurnedBoardTrackTest : public GooseTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TurnedBoardTrackTest, TrackTakesTheGooseHeadingForItsCornerOnlyWhenSizedForTheBoard) {
+    const bool fitted = GetParam();
+    const float fullCorner = race->FarthestCorner();
+    ASSERT_GT(fullCorner, 12.f);
+    board->transform().setLocalEulerAngles({0.f, 45.f, 0.f});
+    board->transform().setLocalScale({0.9f, 1.f, 0.9f});
+    race->FitToBoard(fitted);
+    if (fitted) {
+        EXPECT_LT(race->FarthestCorner(), 12.f);
+        for (const auto& p : race->racePoints) {
+            const Vec3 at = p->transform().position();
+            if (p->IsLoopPoint()) EXPECT_LT(glm::length(glm::vec2(at.x, at.z)), 12.f);
+        }
+    } else {
+        EXPECT_FLOAT_EQ(race->FarthestCorner(), fullCorner);
+    }
+    // Facing board +z, half a cell off the board's diagonal: on the turned board it runs at the corner of
+    // world +x and +z.
+    auto* g = Goose(17, 15, kUp);
+    Goose(13, 13, kDown);  // keeps the level going
+    g->StartMoving();
+    RunUntil([&] { return g->Runner() != nullptr || g->IsOut(); });
+    EXPECT_EQ(g->Runner() != nullptr, fitted);
+    EXPECT_EQ(g->IsOut(), !fitted);
+
+    // The size is taken from the track's own each time: fitting again does not shrink it further, and back
+    // on an unturned board it is whole again.
+    const float corner = race->FarthestCorner();
+    race->FitToBoard(fitted);
+    EXPECT_FLOAT_EQ(race->FarthestCorner(), corner);
+    race->FitToBoard(false);
+    EXPECT_FLOAT_EQ(race->FarthestCorner(), fullCorner);
+    EXPECT_FLOAT_EQ(race->GroundFit(), 1.f);
+}
+
+INSTANTIATE_TEST_SUITE_P(TrackSize, TurnedBoardTrackTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "SizedForTheBoard" : "FullSize"; });
 
 TEST_F(GooseTest, CoverRefusesTheTapWithItsToast) {
     auto* egg = Goose(10, 10, kUp, 1, 2);

@@ -7,6 +7,7 @@
 
 #include "ModelBuilder.h"
 #include "engine/camera/Camera.h"
+#include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "game/foundation/common/event/EventCode.h"
@@ -18,6 +19,7 @@
 #include "game/level/data/GameDataMng.h"
 #include "game/level/input/InputController.h"
 #include "game/level/movable/MovableBase.h"
+#include "game/level/race/RaceContainer.h"
 #include "tools/levelgen/gen/Generator.h"
 #include "tools/levelgen/script/ScreenMapper.h"
 
@@ -37,7 +39,9 @@ class GameReplayTest : public leveltest::LevelTest {
         ASSERT_TRUE(game::ConfigManager::Ins().setJsonValue("public", pub, &error)) << error;
         game::GridData::Ins().Init();
         board = engine::GameObject::Create("level");
-        engine::Instantiate(LoadTemplate("Assets/3dScene/RaceTrack.json"));
+        track = engine::Instantiate(LoadTemplate("Assets/3dScene/RaceTrack.json"))
+                    ->GetComponent<game::RaceContainer>();
+        ASSERT_NE(track, nullptr);
         game::EventMng::addEventListener(
             game::EventCode::MovableToFail,
             game::EventListenerDelegate(this, "fail", [this](const game::EventStruct&) { ++fails; }));
@@ -104,6 +108,7 @@ class GameReplayTest : public leveltest::LevelTest {
         for (const auto& m : movables) Place(m, kinds);
         board->transform().setLocalEulerAngles({0.f, model.frame.yaw, 0.f});
         board->transform().setLocalScale({scale, 1.f, scale});
+        track->FitToBoard(turned);
         auto cloudTemplate = LoadTemplate("Assets/3dEffect/Cloud.json");
         for (const auto& c : cloudData) {
             engine::GameObject* obj = engine::Instantiate(cloudTemplate, board, true);
@@ -203,6 +208,7 @@ class GameReplayTest : public leveltest::LevelTest {
 
     static constexpr float kDt = 1.f / 60.f;
     engine::GameObject* board = nullptr;
+    game::RaceContainer* track = nullptr;
     std::map<int32_t, engine::Ref<game::Cloud>> clouds;
     int fails = 0;
     int slides = 0;
@@ -251,7 +257,9 @@ TEST_F(GameReplayTest, AnElephantNoseToNoseWithAGooseIsSlidRound) {
 }
 
 // The shipped levels up to the one that brings in the farmer, with bombs, countdowns, elephants and
-// rebound geese on the way, and the first hard level with its eggshells and clouds.
+// rebound geese on the way, the first hard level with its eggshells and clouds, every turned layout and the
+// biggest board. Every goose that leaves is taken by the race track: none leaves through the play circle
+// and runs off the screen past it.
 class ShippedReplayTest : public GameReplayTest, public ::testing::WithParamInterface<int32_t> {};
 
 TEST_P(ShippedReplayTest, IsWonAsTheSolverPlaysIt) {
@@ -281,12 +289,23 @@ TEST_P(ShippedReplayTest, IsWonAsTheSolverPlaysIt) {
         scale = row->lvProp;
         turned = row->isRotate == 1;
     }
+    engine::LogCapture log;
     Play(movables, cloudData, scale, turned, levelgen::LevelModel::ConfigKinds());
+    int geese = 0;
+    for (const auto& m : movables)
+        geese += m.typeID == 0 || cm.MovableTypeCfg(m.typeID)->gooseType != 5;  // the farmer never leaves
+    int handedOver = 0, outOfScreen = 0;
+    for (const auto& line : log.lines()) {
+        handedOver += line.text.rfind("startPoint == ", 0) == 0;
+        outOfScreen += line.text.rfind("Object moved out of screen == ", 0) == 0;
+    }
+    EXPECT_EQ(handedOver, geese);
+    EXPECT_EQ(outOfScreen, 0);
 }
 
-// Main levels by number, hard levels negated.
-INSTANTIATE_TEST_SUITE_P(Levels, ShippedReplayTest, ::testing::Values(1, 3, 5, 7, 9, 12, -1),
-                         [](const auto& info) {
+// Main levels by number, hard levels negated: 7, 17, 27, 37 and hard 4 are turned; 40 is the biggest.
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedReplayTest,
+                         ::testing::Values(1, 3, 5, 7, 9, 12, 17, 27, 37, 40, -1, -4), [](const auto& info) {
                              return (info.param > 0 ? "Main" : "Hard") + std::to_string(std::abs(info.param));
                          });
 

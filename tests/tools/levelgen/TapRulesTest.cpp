@@ -116,29 +116,36 @@ TEST(TapRules, ALeafSwitchTurnsWithEveryGooseThatReachesTheTrack) {
     EXPECT_EQ(Tap(m, s, 0).removed, 1);
 }
 
-TEST(TapRules, AGoosePastThePlayCircleLeavesWithoutSteppingCoversButCountsClouds) {
+TEST(TapRules, AGoosePastThePlayCircleIsCountedOutOnceThenTakenByTheTrack) {
     // Up along x 9.5: the play circle (12 from the centre) comes before the top edge's reach.
     const LevelModel m = Model({{14, 24, kUp}, {15, 15, kRight, 0, 1, 1}}, {{Cell(15, 15), 2}});
     BoardState s = m.start;
     const Outcome o = Tap(m, s, 0);
     EXPECT_EQ(o.removed, 1);
-    EXPECT_EQ(o.toTrack, 0);
+    EXPECT_EQ(o.toTrack, 1);
     EXPECT_EQ(s.pieces[0].listed, false);
-    EXPECT_EQ(s.pieces[1].coverVal, 1);
+    EXPECT_EQ(s.pieces[1].coverVal, 0);
     ASSERT_EQ(s.clouds.size(), 1u);
     EXPECT_EQ(s.clouds[0].count, 1);
 }
 
-TEST(TapRules, OnATurnedBoardTheMiddleLanesRunIntoACornerAndLeaveThroughThePlayCircle) {
-    // Turned by 45 degrees, a lane through the board's middle heads for a corner of the track.
-    const LevelModel m = Model({{14, 15, kUp}, {14, 17, kUp}, {10, 10, kLeft}}, {}, 0.9f, true);
-    BoardState s = m.start;
-    Outcome o = Tap(m, s, 0);
-    EXPECT_EQ(o.removed, 1);
-    EXPECT_EQ(o.toTrack, 0);
-    o = Tap(m, s, 1);
-    EXPECT_EQ(o.removed, 1);
-    EXPECT_EQ(o.toTrack, 1);
+TEST(TapRules, OnATurnedBoardLanesHeadingForTheTrackCornersAreTakenByTheTrack) {
+    struct Case {
+        const char* what;
+        int32_t row, col;
+        float scale;
+        bool turned;
+    };
+    for (const Case& c :
+         {Case{"a middle lane", 14, 15, 0.9f, true}, Case{"a lane beside it", 14, 17, 0.9f, true},
+          Case{"at full scale", 14, 15, 1.f, true}}) {
+        SCOPED_TRACE(c.what);
+        const LevelModel m = Model({{c.row, c.col, kUp}, {10, 10, kLeft}}, {}, c.scale, c.turned);
+        BoardState s = m.start;
+        const Outcome o = Tap(m, s, 0);
+        EXPECT_EQ(o.removed, 1);
+        EXPECT_EQ(o.toTrack, 1);
+    }
 }
 
 TEST(TapRules, CloudsBlockTapsBeneathThemUntilTheirCountRunsOut) {

@@ -1,11 +1,13 @@
 #include "tools/levelgen/model/BoardFrame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
 #include "engine/core/Json.h"
+#include "game/level/race/TrackFit.h"
 
 namespace levelgen {
 
@@ -45,6 +47,17 @@ std::vector<Box2> BoardFrame::ReadTrack(const std::string& path, std::string* er
     return edges;
 }
 
+std::vector<Box2> BoardFrame::FitTrack(std::vector<Box2> edges, bool rotated) {
+    float farthest = 0.f;
+    for (const Box2& e : edges) {
+        const glm::vec2 corner = glm::max(glm::abs(e.min), glm::abs(e.max));
+        farthest = std::max(farthest, glm::length(corner));
+    }
+    const float fit = game::TrackFit::GroundScale(farthest, rotated);
+    for (Box2& e : edges) e = {e.min * fit, e.max * fit};
+    return edges;
+}
+
 const std::vector<Box2>& BoardFrame::ShippedTrack() {
     static const std::vector<Box2> edges = [] {
         auto read = ReadTrack(std::string(VANDRA_CONTENT_DIR) + "/Assets/3dScene/RaceTrack.json");
@@ -57,7 +70,7 @@ BoardFrame BoardFrame::Make(float scale, bool rotated) {
     BoardFrame frame;
     frame.scale = scale;
     frame.yaw = rotated ? 45.f : 0.f;
-    frame.trackEdges = ShippedTrack();
+    frame.trackEdges = FitTrack(ShippedTrack(), rotated);
     return frame;
 }
 

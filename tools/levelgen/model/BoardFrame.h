@@ -16,11 +16,14 @@ struct BoardFrame {
     std::vector<Box2> trackEdges;  // world ground boxes of the edge colliders
     float playCircle = 12.f;       // a goose this far from the world origin has left the level
 
-    // The track of the shipped template, or the same default edges when it cannot be read.
+    // The track of the shipped template (or the same default edges when it cannot be read), sized for the
+    // board.
     static BoardFrame Make(float scale, bool rotated);
     // Edge colliders of a race-track template ("EdgeObj1".."EdgeObj4" children with box colliders).
     static std::vector<Box2> ReadTrack(const std::string& path, std::string* error = nullptr);
     static const std::vector<Box2>& ShippedTrack();
+    // The edges as the game sizes the track for the board (game::TrackFit), about the world origin.
+    static std::vector<Box2> FitTrack(std::vector<Box2> edges, bool rotated);
 
     glm::vec2 ToWorld(const glm::vec2& board) const;
     // A board direction turned into the world; its length grows by the scale.

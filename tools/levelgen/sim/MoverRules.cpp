@@ -165,15 +165,14 @@ bool MoverRules::Busy() const {
 }
 
 void MoverRules::UpdateMovement(Mover& g) {
-    if (!g.out) {
-        const RayHit hit = Forward(g, Shape(g).raycastDistance);
-        if (hit && HandleCollision(g, hit)) return;
-        if (!model_.frame.InsidePlayCircle(g.pos)) {
-            // Left the level; it runs on without probing until it is recycled.
-            g.out = true;
-            g.outTicks = kRecycleSteps;
-            RemoveMovable(g);
-        }
+    // Past the play circle only the track may still take the goose; it bumps nothing there.
+    const RayHit hit = Forward(g, Shape(g).raycastDistance);
+    if (hit && (!g.out || hit.kind == RayHit::Kind::Track) && HandleCollision(g, hit)) return;
+    if (!g.out && !model_.frame.InsidePlayCircle(g.pos)) {
+        // Left the level; it runs on until it is recycled.
+        g.out = true;
+        g.outTicks = kRecycleSteps;
+        RemoveMovable(g);
     }
     g.pos += g.Forward() * (Shape(g).moveSpeed * kStep);
     Moved(g);
@@ -185,7 +184,10 @@ bool MoverRules::HandleCollision(Mover& g, const RayHit& hit) {
         g.present = false;  // its collider is off while the track carries it away
         ++toTrack_;
         UpdateAdditionState();
-        RemoveMovable(g);
+        if (g.out)
+            g.outTicks = 0;  // already counted out; the track takes it instead of the recycle
+        else
+            RemoveMovable(g);
         return true;
     }
     Mover* other = hit.kind == RayHit::Kind::Mover || hit.kind == RayHit::Kind::Farmer
