@@ -26,6 +26,17 @@ bool IsDigits(const std::string& s) {
 
 }  // namespace
 
+bool ToolUtil::IsIOS(const std::function<std::string()>& askPlatform) {
+    if (!_platform && askPlatform) {
+        try {
+            _platform = askPlatform();
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+    return _platform && *_platform == "ios";
+}
+
 int ToolUtil::VersionCompare(const std::string& version1, const std::string& version2) {
     const auto a = Split(version1), b = Split(version2);
     const size_t n = a.size() > b.size() ? a.size() : b.size();

@@ -5,6 +5,7 @@
 #include "sdk/core/Logger.h"
 #include "sdk/core/SafeJson.h"
 #include "sdk/core/TimeUtil.h"
+#include "sdk/core/ToolUtil.h"
 #include "sdk/net/KRHttp.h"
 #include "sdk/net/KRUtil.h"
 #include "sdk/state/SdkConfig.h"
@@ -33,11 +34,7 @@ std::string LocalIsoTime() {
 }
 
 bool IsIOS() {
-    try {
-        return SdkStorage().GetSystemInfoSync().platform == "ios";
-    } catch (const std::exception&) {
-        return false;
-    }
+    return ToolUtil::IsIOS([] { return SdkStorage().GetSystemInfoSync().platform; });
 }
 
 }  // namespace

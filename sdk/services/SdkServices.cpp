@@ -12,6 +12,7 @@
 #include "sdk/core/TimeUtil.h"
 #include "sdk/manager/SdkManager.h"
 #include "sdk/manager/SdkManagerHooks.h"
+#include "sdk/net/KRHttp.h"
 #include "sdk/net/KRUtil.h"
 #include "sdk/remote/SdkMpConfig.h"
 #include "sdk/state/AppData.h"
@@ -75,6 +76,9 @@ void InstallAnalytics() {
     e.setLeaveTime = [](int64_t t) { LocalData::SetLeaveTime(t); };
     e.setAccountId = [](const std::string& id) { AppData::SetAccountId(id); };
     e.gid = [] { return SdkConfig::Gid; };
+    e.serverAdStart = [](const AdEventParam& p) { KRHttp::Instance().TrackAdStart(p.scene, p.positionTag); };
+    e.serverAdCancel = [](const AdEventParam&) { KRHttp::Instance().TrackAdCancel(); };
+    e.serverAdEnd = [](const AdEventParam& p) { KRHttp::Instance().TrackAdEnd(p.scene, p.positionTag); };
     e.hasRegistered = [] { return GF::bridge && GF::bridge->GetStorageSync<bool>("sdk_local_has_reg"); };
     e.markRegistered = [](const std::string& scene) {
         if (!GF::bridge) return;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "sdk/core/LogMask.h"
@@ -32,6 +35,27 @@ TEST(VersionCompare, Table) {
         const int r = ToolUtil::VersionCompare(c.a, c.b);
         EXPECT_EQ((r > 0) - (r < 0), c.sign) << c.a << " vs " << c.b;
     }
+}
+
+TEST(IsIOS, OnlyTheExactNameIsIOSAndTheAnswerIsKeptForTheRun) {
+    for (const auto& [name, ios] : std::vector<std::pair<std::string, bool>>{
+             {"ios", true}, {"iOS", false}, {"ios ", false}, {"android", false}, {"", false}}) {
+        ToolUtil::ResetPlatform();
+        const std::string platform = name;
+        EXPECT_EQ(ToolUtil::IsIOS([&] { return platform; }), ios) << platform;
+    }
+    ToolUtil::ResetPlatform();
+    int asked = 0;
+    auto ask = [&] {
+        ++asked;
+        if (asked == 1) throw std::runtime_error("no system information yet");
+        return std::string("ios");
+    };
+    EXPECT_FALSE(ToolUtil::IsIOS(ask));  // a failed ask is not kept
+    EXPECT_TRUE(ToolUtil::IsIOS(ask));
+    EXPECT_TRUE(ToolUtil::IsIOS([] { return std::string("android"); }));
+    EXPECT_EQ(asked, 2);
+    ToolUtil::ResetPlatform();
 }
 
 TEST(SafeJson, DepthIsCappedAndTypesAreChecked) {

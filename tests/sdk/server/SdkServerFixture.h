@@ -20,6 +20,7 @@
 #include "sdk/bridge/GF.h"
 #include "sdk/core/Logger.h"
 #include "sdk/core/TimeUtil.h"
+#include "sdk/core/ToolUtil.h"
 #include "sdk/manager/SdkManager.h"
 #include "sdk/manager/SdkManagerHooks.h"
 #include "sdk/net/HttpManager.h"
@@ -44,6 +45,7 @@ inline void ResetSdkState() {
     tavik::GF::Reset();
     tavik::BridgeAndroid::ResetCache();
     tavik::TimeUtil::ResetDiff();
+    tavik::ToolUtil::ResetPlatform();
     tavik::Logger::SetLoggerLevel(0);
     tavik::HttpManager::Instance().SetTimeoutMs(tavik::HttpManager::kDefaultTimeoutMs);
     tavik::SdkManagerHooks::reportInit = nullptr;

@@ -7,6 +7,7 @@
 #include "sdk/basics/BasicsProxy.h"
 #include "sdk/facade/Tavik.h"
 #include "sdk/services/SdkServices.h"
+#include "sdk/state/ServerData.h"
 
 using namespace tavik;
 
@@ -114,6 +115,40 @@ TEST_F(DesktopAds, ALoadSlowerThanTheTimeOutAnswersOnceWithTheTimeOut) {
     for (int i = 0; i < 120; ++i) Frame();  // the load answers meanwhile
     EXPECT_EQ(answers, (std::vector<std::string>{"fail -104", "complete"}));
     EXPECT_EQ(Tavik::GetRewardedVideoAdStatus("rv"), 0);
+}
+
+// The game server hears of each rewarded video: the view report when it ends or is cancelled, and the
+// video report after a watched one.
+TEST_F(DesktopAds, AWatchedOrClosedVideoReachesTheGameServer) {
+    const struct Case {
+        const char* mode;
+        std::vector<int> videoTypes;
+    } cases[] = {{"reward", {1, 3}}, {"close", {1}}, {"load-fail", {}}};
+    for (const auto& c : cases) {
+        TearDown();
+        SetUp();
+        answers.clear();
+        Start(c.mode);
+        ASSERT_TRUE(RunUntil([] { return ServerData::loginData.has_value(); })) << c.mode;
+        RewardedAdShowParam rv;
+        Track(rv);
+        rv.adUnitId = "rv";
+        rv.timeout = 600;
+        Tavik::ShowRewardedVideoAd(rv);
+        ASSERT_TRUE(Answered()) << c.mode;
+        RunUntil([&] { return server->requestsTo("game/video").size() >= c.videoTypes.size(); });
+        Settle();
+        std::vector<int> got;
+        for (const auto& r : server->requestsTo("game/video")) {
+            const auto body = r.json();
+            got.push_back(body.value("video_type", 0));
+            if (got.back() == 1) {
+                EXPECT_EQ(body["uid"], ServerData::loginData->userId) << c.mode;
+                EXPECT_EQ(body["os"], 2) << c.mode;  // the desktop stand-in is no iOS device
+            }
+        }
+        EXPECT_EQ(got, c.videoTypes) << c.mode;
+    }
 }
 
 }  // namespace
