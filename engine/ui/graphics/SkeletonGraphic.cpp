@@ -25,7 +25,7 @@ std::vector<SkeletonGraphic::SlotDraw> SkeletonGraphic::ShownSlots() const {
         d.slot = &s;
         d.box = Rect(s.position.x - s.size.x * 0.5f, s.position.y - s.size.y * 0.5f, s.size.x, s.size.y);
         if (!s.block && !attachmentPicture_.empty())
-            d.picture = FormatText(attachmentPicture_, {s.attachment});
+            d.picture = FormatText(attachmentPicture_, {s.attachment, sk->skin()});
         out.push_back(std::move(d));
     }
     return out;
@@ -35,6 +35,8 @@ Mat4 SkeletonGraphic::Pose() const {
     const SkeletonAnimation* sk = skeleton();
     TrackEntryPtr entry = sk ? sk->GetCurrent(0) : nullptr;
     if (!entry || entry->animationEnd() <= 0.f) return Mat4(1.f);
+    // A dance played once ends where it began, and stays there.
+    if (!entry->loop() && entry->trackTime() >= entry->animationEnd()) return Mat4(1.f);
     const SkeletonMotion m = sk->Motion(entry->animation());
     if (m.swing == 0.f && m.bounce == 0.f) return Mat4(1.f);
     const double phase =

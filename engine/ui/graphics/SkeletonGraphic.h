@@ -12,7 +12,8 @@ class SkeletonAnimation;
 namespace engine::ui {
 
 // Draws the skeleton on the same object on a canvas: each shown slot with a box is a picture, the one its
-// attachment names through attachmentPicture ("{0}" is the attachment), or a block of the slot's colour
+// attachment names through attachmentPicture ("{0}" is the attachment, "{1}" the skin, as a skin picks the
+// pictures its attachments wear), or a block of the slot's colour
 // where no such picture loads or the slot is a block. The skeleton's track 0 moves every slot by its
 // animation's motion.
 //

@@ -1,5 +1,7 @@
 #include "game/levelui/hud/ComboUI.h"
 
+#include "engine/assets/AssetManager.h"
+#include "engine/assets/Picture.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldReader.h"
 #include "engine/core/Time.h"
@@ -56,10 +58,17 @@ void ComboUI::Update() {
 
 void ComboUI::SetDigit(const engine::Ref<engine::ui::Image>& img, int32_t digit) {
     if (!img) return;
-    if (digit >= 0 && digit < static_cast<int32_t>(spNumList.size())) img->setSprite(spNumList[digit]);
-    // Where no digit picture is packaged, the place's label reads the digit.
-    if (auto* label = img->gameObject()->GetComponentInChildren<engine::ui::Text>(true))
+    bool pictured = false;
+    if (digit >= 0 && digit < static_cast<int32_t>(spNumList.size())) {
+        const std::string& picture = spNumList[static_cast<size_t>(digit)];
+        img->setSprite(picture);
+        pictured = engine::AssetManager::Load<engine::Picture>(picture) != nullptr;
+    }
+    // Where no digit picture is packaged, the label reads the digit; over a picture it would hide it.
+    if (auto* label = img->gameObject()->GetComponentInChildren<engine::ui::Text>(true)) {
         label->setText(std::to_string(digit));
+        label->gameObject()->SetActive(!pictured);
+    }
 }
 
 void ComboUI::Pop(const engine::Ref<engine::ui::Image>& img) {

@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "GameRun.h"
+#include "PictureRegions.h"
 #include "engine/assets/Picture.h"
+
+namespace fs = std::filesystem;
 
 namespace e2e {
 namespace {
@@ -127,6 +130,54 @@ TEST(ScreenDetails, TheRankingsTierBadgesReadClearly) {
     }
     EXPECT_GE(seen, 4);
     EXPECT_EQ(run.LabelsOverPictures(), std::vector<std::string>{});
+}
+
+// The middle square (side `side`) of a picture, or of a box of the screenshot, as RGBA rows.
+std::vector<uint8_t> Middle(const engine::Picture& pic, double cx, double cy, int side) {
+    std::vector<uint8_t> out;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const uint32_t p =
+                pic.PixelAt(static_cast<int>(cx) - side / 2 + x, static_cast<int>(cy) - side / 2 + y);
+            for (int shift : {24, 16, 8, 0}) out.push_back(static_cast<uint8_t>(p >> shift & 0xFF));
+        }
+    return out;
+}
+
+// Each level that brings a new kind opens its dialog with the kind's own figure, drawn from its picture where
+// a placeholder box with a stand-in name used to be.
+TEST(ScreenDetails, TheDialogOfANewKindShowsThatKindsFigure) {
+    const std::vector<std::pair<int, int>> levelKinds = {{3, 1},  {5, 2},  {7, 3},  {9, 4}, {12, 5},
+                                                         {14, 6}, {17, 7}, {20, 8}, {23, 9}};
+    for (const auto& [level, kind] : levelKinds) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        GameRun run("kind_figure_" + std::to_string(level));
+        run.WriteReturningPlayer(level);
+        const auto shotFile = run.dir() / "kind.png";
+        ASSERT_EQ(run.Play(5.0, Json::array({GameRun::Click(1.0, "HomeCanvas/panel/btnGame")}),
+                           "--screenshot " + shotFile.string()),
+                  0);
+        const auto figure = run.Elements("Canvas/ui/dialog/MechanismDialog/bg/figure");
+        ASSERT_EQ(figure.size(), 1u);
+        const std::string picture = "Assets/Res/figure/kind" + std::to_string(kind) + ".png";
+        ASSERT_FALSE(figure.front()["slots"].empty());
+        EXPECT_EQ(figure.front()["slots"][0].value("picture", ""), picture);
+        EXPECT_TRUE(run.Elements("MechanismDialog/bg/figure/lbl", false).empty()) << "no stand-in name";
+
+        std::string error;
+        const auto art =
+            engine::Picture::Decode(picture, fs::path(VANDRA_SOURCE_DIR) / "content" / picture, error);
+        ASSERT_TRUE(art) << error;
+        const auto shot = Shot(shotFile);
+        ASSERT_TRUE(shot);
+        const Box box = BoxOf(figure.front());
+        constexpr int kSide = 150;  // inside the figure's round backdrop, away from its transparent corners
+        const auto onScreen =
+            Middle(*shot, (box.x0 + box.x1) / 2, shot->height() - (box.y0 + box.y1) / 2, kSide);
+        const auto drawn = Middle(*art, art->width() / 2.0, art->height() / 2.0, kSide);
+        EXPECT_EQ(picture_regions::Differences(onScreen, drawn, kSide, kSide, 30, 20.0),
+                  std::vector<std::string>{});
+    }
 }
 
 }  // namespace

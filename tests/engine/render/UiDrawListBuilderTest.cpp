@@ -185,4 +185,27 @@ TEST_F(UiDrawListBuilderTest, SkeletonSlotsDrawAsPicturesOrBlocksAndMoveWithThei
     EXPECT_NEAR(Bounds(moved[1]).first.y, lo.y - 30.f, 1e-3f) << "a quarter of the bounce loop is its top";
     sk->Update(0.25f);
     EXPECT_NEAR(Bounds(Build()[1]).first.y, lo.y, 1e-3f);
+
+    // Played once, the dance rests at its end rather than where its loop would be.
+    sk->SetAnimation(0, "dance", false);
+    sk->Update(1.25f);
+    EXPECT_NEAR(Bounds(Build()[1]).first.y, lo.y, 1e-3f);
+}
+
+// A picture named by the skin: one slot shows the picture of whichever skin is set.
+TEST_F(UiDrawListBuilderTest, ASkeletonsSkinPicksItsSlotsPicture) {
+    auto* o = Rect("figure", {375.f, 600.f}, {240.f, 240.f});
+    auto* sk = o->AddComponent<SkeletonAnimation>();
+    for (const char* skin : {"kno", "lost"}) sk->AddSkin(skin);
+    sk->AddSlot("figure", "figure");
+    sk->PlaceSlot("figure", {0.f, 0.f}, {240.f, 240.f}, Vec4(1.f));
+    o->AddComponent<ui::SkeletonGraphic>()->setAttachmentPicture("Assets/Res/{1}wn.png");
+    ASSERT_TRUE(sk->SetSkin("kno"));
+    auto d = Build();
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_EQ(d[0].picture, kKnown);
+    ASSERT_TRUE(sk->SetSkin("lost"));
+    d = Build();
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_TRUE(d[0].picture.empty()) << "another skin's picture that cannot be had draws as a block";
 }

@@ -93,7 +93,15 @@ TEST_F(HudTest, ComboDigitsAndTheDrainingBar) {
         EXPECT_EQ(Find(c, "imgNum3")->activeSelf(), k.three);
         EXPECT_EQ(combo->sliderCombo->sprite(), "") << "filled bar, no picture";
         EXPECT_EQ(combo->imgNum1->sprite(), "Assets/Res/comboNum/" + std::string(k.d1) + ".png");
+        EXPECT_FALSE(Find(c, "imgNum1/lbl")->activeSelf()) << "the shipped digit's picture shows alone";
     }
+    // A digit whose picture is missing is read from its label.
+    const auto shipped = combo->spNumList;
+    combo->spNumList[5] = "Assets/Res/comboNum/none.png";
+    combo->Play(5);
+    EXPECT_TRUE(Find(c, "imgNum1/lbl")->activeSelf());
+    EXPECT_EQ(TextAt(c, "imgNum1/lbl"), "5");
+    combo->spNumList = shipped;
     // The shipped combo time is 3 s: the bar drains and hides the counter, paused or not.
     EXPECT_FLOAT_EQ(combo->comboInterval, 3.f);
     EXPECT_FLOAT_EQ(combo->transformLight->transform().localPosition().x, 85.f);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tools/gen_pictures/art/GooseFigure.h"
+#include "tools/gen_pictures/art/KindFigure.h"
 #include "tools/gen_pictures/art/Tints.h"
 
 namespace pictures {
@@ -43,6 +44,13 @@ Canvas BadgeArt::Draw(const PictureJob& job) {
             return Head(job);
         case Art::Share:
             return Share(job);
+        case Art::ComboDigit:
+            return ComboDigit(job);
+        case Art::KindFigure: {
+            Canvas c(240, 240);
+            KindFigure::Draw(c, job.id);
+            return c;
+        }
     }
     return Canvas(1, 1);
 }
@@ -151,6 +159,13 @@ Canvas BadgeArt::Share(const PictureJob& job) {
     GooseFigure::Side(c, 70.f, 150.f, 0.9f, Tints::Skin("小黄鸭", job.id));
     GooseFigure::Side(c, 128.f, 146.f, 1.05f, Tints::Skin("大白鹅", job.id));
     GooseFigure::Side(c, 188.f, 152.f, 0.85f, Tints::Skin("灰鹅", job.id));
+    return c;
+}
+
+Canvas BadgeArt::ComboDigit(const PictureJob& job) {
+    Canvas c(56, 76);
+    Badge(c, Colour::Hex(0xFFC322), 14.f, 3.f);
+    text_.DrawFitted(c, job.label, 4, 6, 48, 64, 60, Tints::Ink());
     return c;
 }
 

@@ -6,7 +6,8 @@
 namespace pictures {
 
 // Draws one picture of the list. Icons are 128 x 128, mechanics and tiers 80 x 80, medals 64 x 64,
-// name plates 90 x 36, heads 96 x 96 and share pictures 250 x 200 (the sizes the screens show them at).
+// name plates 90 x 36, heads 96 x 96, share pictures 250 x 200,
+// combo digits 56 x 76 and kind figures 240 x 240 (the sizes the screens show them at).
 class BadgeArt {
   public:
     explicit BadgeArt(TextPainter& text) : text_(text) {}
@@ -25,6 +26,7 @@ class BadgeArt {
     Canvas Medal(const PictureJob& job);
     Canvas Head(const PictureJob& job);
     Canvas Share(const PictureJob& job);
+    Canvas ComboDigit(const PictureJob& job);
 
     TextPainter& text_;
 };

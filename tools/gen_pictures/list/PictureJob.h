@@ -4,7 +4,23 @@
 namespace pictures {
 
 // How a picture is drawn.
-enum class Art { Skin, Trail, Clothes, Empty, Suit, Gift, Award, Plate, Mechanism, Tier, Medal, Head, Share };
+enum class Art {
+    Skin,
+    Trail,
+    Clothes,
+    Empty,
+    Suit,
+    Gift,
+    Award,
+    Plate,
+    Mechanism,
+    Tier,
+    Medal,
+    Head,
+    Share,
+    ComboDigit,
+    KindFigure
+};
 
 // One picture to write: its file below the pictures folder ("animal/2001.png"), its look, the id it was
 // made for, the text it shows and a number that picks the colour within its look (clothes part, award

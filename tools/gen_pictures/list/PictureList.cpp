@@ -116,7 +116,8 @@ std::optional<std::vector<PictureJob>> PictureList::FromTables(const std::filesy
     auto ranks = Rows(configDir, "rank", error);
     auto backgrounds = Rows(configDir, "bg", error);
     auto share = ReadFile(configDir / "share.json", error);
-    if (!animals || !trails || !clothesRows || !suits || !gifts || !awards || !ranks || !backgrounds || !share)
+    if (!animals || !trails || !clothesRows || !suits || !gifts || !awards || !ranks || !backgrounds ||
+        !share)
         return std::nullopt;
 
     for (const auto& r : *animals)
@@ -172,13 +173,22 @@ std::optional<std::vector<PictureJob>> PictureList::FromTables(const std::filesy
         out.Add({File("sign", "preview" + std::to_string(i)), Art::Award, i,
                  "第" + std::to_string(i + 2) + "天", 1});
 
+    // The figure each kind's dialog shows (its skeleton's skin names the kind).
+    for (int kind = 1; kind < static_cast<int>(kindNames.size()); ++kind)
+        out.Add({File("figure", "kind" + std::to_string(kind)), Art::KindFigure, kind,
+                 kindNames[static_cast<size_t>(kind)], kind});
+    // The combo counter's digits.
+    for (int digit = 0; digit <= 9; ++digit)
+        out.Add({File("comboNum", digit), Art::ComboDigit, digit, std::to_string(digit), 0});
+
     int tier = 0;
     for (const auto& r : *ranks)
         out.Add({File("rankDuan", Int(r, "ID")), Art::Tier, Int(r, "ID"), TierShortName(Text(r, "name")),
                  ++tier});
     // The level-background carousel shows one picture per background row, in the background award's colour.
     for (const auto& r : *backgrounds)
-        out.Add({File("bg", Int(r, "bgId")), Art::Award, Int(r, "bgId"), "背景" + std::to_string(Int(r, "bgId")), 5});
+        out.Add({File("bg", Int(r, "bgId")), Art::Award, Int(r, "bgId"),
+                 "背景" + std::to_string(Int(r, "bgId")), 5});
     for (int place = 1; place <= 3; ++place)
         out.Add({File("rankNum", place), Art::Medal, place, std::to_string(place), place});
 

@@ -11,6 +11,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/assets/Picture.h"
+
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
@@ -152,6 +154,40 @@ TEST_F(LevelUiEndToEnd, ThePlayersRowFitsTheListWhileItClimbs) {
     EXPECT_GT(r[2].get<double>(), list.front()["rect"][2].get<double>() * 0.95) << "caught while enlarged";
     EXPECT_GE(r[0].get<double>(), clip[0].get<double>());
     EXPECT_LE(r[0].get<double>() + r[2].get<double>(), clip[0].get<double>() + clip[2].get<double>());
+}
+
+// The combo counter shows the shipped picture of its digit, with no stand-in label over it.
+TEST_F(LevelUiEndToEnd, TheComboCounterShowsItsDigitsPicture) {
+    Json script = {Tap(200, 405), Tap(240, 464), Tap(280, 436)};
+    ASSERT_EQ(Run(script, 330, "--screenshot " + (dir / "combo.png").string()), 0);
+    const auto digit = Objects("GameScene/ComboUI(Clone)/imgNum1");
+    ASSERT_EQ(digit.size(), 1u);
+    ASSERT_TRUE(digit.front().value("active", false)) << "three geese out in a row make a combo";
+    const std::string sprite = digit.front().value("sprite", "");
+    ASSERT_EQ(sprite.rfind("Assets/Res/comboNum/", 0), 0u);
+    EXPECT_TRUE(Objects("GameScene/ComboUI(Clone)/imgNum1/lbl").empty() ||
+                !Objects("GameScene/ComboUI(Clone)/imgNum1/lbl").front().value("active", true));
+
+    std::string error;
+    const auto shot = engine::Picture::Decode("combo", dir / "combo.png", error);
+    ASSERT_TRUE(shot) << error;
+    const auto art = engine::Picture::Decode(sprite, dir / "content" / sprite, error);
+    ASSERT_TRUE(art) << error;
+    const Json& r = digit.front()["rect"];
+    const int left = static_cast<int>(r[0].get<double>()),
+              top = shot->height() - static_cast<int>(r[1].get<double>() + r[3].get<double>());
+    // Pixel by pixel inside the picture's rounded border: the screen shows the picture as it is.
+    int alike = 0, all = 0;
+    for (int y = 8; y < art->height() - 8; ++y)
+        for (int x = 8; x < art->width() - 8; ++x) {
+            const uint32_t a = art->PixelAt(x, y), b = shot->PixelAt(left + x, top + y);
+            int most = 0;
+            for (int shift : {24, 16, 8})
+                most = std::max(most, std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)));
+            alike += most < 40;
+            ++all;
+        }
+    EXPECT_GT(alike, all * 9 / 10) << alike << " of " << all;
 }
 
 // Level 3 brings the bomb goose: taps knock the bomb of five into its neighbour until it explodes.
