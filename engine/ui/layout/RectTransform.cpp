@@ -88,6 +88,9 @@ void RectTransform::Place(const Rect& pr, Canvas* c, ContentSizeFitter* fit) {
     rect_ = Rect(-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y);
     Vec2 ref = AnchorReference(pr);
     Vec3 lp = t.localPosition();
+    // A rect read from a template and moved before its first placement (a hidden piece placed and shown
+    // by code): the move wins over the template's anchored position, as any later move does.
+    if (!placed_ && anchoredSet_ && lp != lastLocal_) anchoredSet_ = false;
     // Someone moved the transform since the last placement (or placed it before the first): that move wins.
     if (!anchoredSet_ && (!placed_ || lp != lastLocal_)) anchoredPosition_ = Vec2(lp) - ref;
     lp.x = ref.x + anchoredPosition_.x;
@@ -300,6 +303,7 @@ void RectTransform::ReadFields(const FieldReader& f) {
     if (f.Has("anchoredPosition")) {
         anchoredPosition_ = f.GetVec2("anchoredPosition", anchoredPosition_);
         anchoredSet_ = true;
+        if (!placed_) lastLocal_ = transform().localPosition();
     }
 }
 

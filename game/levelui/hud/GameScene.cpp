@@ -23,6 +23,7 @@
 #include "game/foundation/view/UIManager.h"
 #include "game/level/data/GameDataMng.h"
 #include "game/challenge/model/ChallengeModel.h"
+#include "game/levelui/common/HintHand.h"
 #include "game/levelui/common/UiFields.h"
 #include "game/levelui/common/UiLoad.h"
 #include "game/levelui/common/UiSpace.h"
@@ -220,8 +221,7 @@ engine::Task<void> GameScene::LoadGuide(Self self, engine::Ref<engine::GameObjec
     auto* guide = (*copy)->GetComponent<GuideUI>();
     self->guideUI = guide;
     if (!guide || !guide->finger || !goose) co_return;
-    const engine::Vec2 p = UiSpace::WorldToCanvas(goose->transform().position());
-    guide->finger->transform().setPosition({p.x, p.y, 0.f});
+    HintHand::PointAt(guide->finger.get(), UiSpace::WorldToCanvas(goose->transform().position()));
 }
 
 void GameScene::OnShowMechanismTip(const EventStruct& e) { LoadMechanismTip(Self(this), IntPayload(e)); }
@@ -240,8 +240,7 @@ void GameScene::OnOpsMovableTip(const EventStruct& e) {
     }
     if (!opsTipTrans) return;
     opsTipTrans->SetActive(true);
-    const engine::Vec2 p = UiSpace::WorldToCanvas(*pos);
-    opsTipTrans->transform().setPosition({p.x, p.y, 0.f});
+    HintHand::PointAt(opsTipTrans.get(), UiSpace::WorldToCanvas(*pos));
 }
 
 void GameScene::OnShadowStutter(const EventStruct&) {

@@ -6,7 +6,7 @@
 
 namespace game {
 
-// The tap guide: a finger over the guide goose and a line of text. It destroys itself in the first frame in
+// The tap guide: a finger beside the guide goose and a line of text. It destroys itself in the first frame in
 // which a press of the primary pointer begins, wherever it lands.
 class GuideUI : public engine::Component {
 public:

@@ -1,5 +1,6 @@
 #include "DumpedBoard.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace e2e {
@@ -29,9 +30,15 @@ DumpedBoard DumpedBoard::From(const Json& scene, const Json& ui) {
         b.width_ = ui["screen"].value("width", 750.0);
         b.height_ = ui["screen"].value("height", 1334.0);
     }
-    std::string boardPath;
+    std::string boardPath, goosePath;
     for (const auto& o : scene.value("objects", Json::array())) {
+        // The dump lists a goose's parts right after it (all geese of a kind share one path).
+        const std::string path = o.value("path", "");
+        const bool part = !b.geese_.empty() && !goosePath.empty() && path.rfind(goosePath + "/", 0) == 0;
         for (const auto& c : o.value("components", Json::array())) {
+            if (part && c.value("type", "") == "Shape")
+                b.geese_.back().outline =
+                    std::max(b.geese_.back().outline, c.value("fields", Json::object()).value("outlineWidth", 0.0));
             const std::string type = c.value("type", "");
             if (type == "Camera" && o.value("tag", "") == "MainCamera" && c.value("enabled", false)) {
                 const Vec euler = Read(o["eulerAngles"]);
@@ -51,8 +58,8 @@ DumpedBoard DumpedBoard::From(const Json& scene, const Json& ui) {
                 g.moving = fields.value("isMoving", false);
                 g.position = Read(o["position"]);
                 g.yaw = o["eulerAngles"].at(1).get<double>();
-                const std::string path = o.value("path", "");
                 boardPath = path.substr(0, path.rfind('/'));
+                goosePath = path;
                 b.geese_.push_back(g);
             }
         }

@@ -18,6 +18,7 @@ public:
         std::array<double, 3> position{};
         double yaw = 0;  // degrees about the vertical axis; 0 faces +z
         bool moving = false;
+        double outline = 0;  // the widest outline on the goose's model (the idle hint's pulse), 0 for none
     };
 
     // Reads the geese and the main camera; the screen size comes from the interface dump.
@@ -25,6 +26,8 @@ public:
 
     const std::vector<Goose>& geese() const { return geese_; }
     bool hasCamera() const { return hasCamera_; }
+    // One cell of the board in world units.
+    double cell() const { return cell_; }
     // Screen pixels from the top-left corner, as the input script takes them; none behind the camera.
     std::optional<std::array<double, 2>> ToScreen(const std::array<double, 3>& world) const;
     // The geese in an order in which each one, tapped after the ones before it have left, walks out with

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "UiFixture.h"
+#include "engine/core/FieldReader.h"
 #include "engine/core/World.h"
 
 using namespace engine;
@@ -75,6 +76,30 @@ TEST_F(UiTest, AnchoredPositionAndTransformStayInStep) {
     EXPECT_NEAR(rt->anchoredPosition().x, 210.f, 0.01f);
     const float s = 1920.f / 1334.f;
     EXPECT_NEAR(rt->GetScreenRect().center().y, 1920.f - 295.f * s, 0.05f);
+}
+
+// A hidden piece of a template that code places before it is first laid out (a pointer put over a board
+// point, then shown) stays where it was put; an unmoved one takes the template's anchored position.
+TEST_F(UiTest, ATemplateRectMovedBeforeItsFirstLayoutKeepsTheMove) {
+    auto* holder = GameObject::Create("holder", canvasObject);
+    holder->SetActive(false);
+    const Json fields = Json::parse(
+        R"({"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "sizeDelta": [40, 40], "anchoredPosition": [30, 20]})");
+    auto read = [&](const std::string& name) {
+        auto* o = GameObject::Create(name, holder);
+        auto* rt = o->AddComponent<RectTransform>();
+        rt->ReadFields(FieldReader(fields, nullptr));
+        return rt;
+    };
+    RectTransform* moved = read("moved");
+    RectTransform* kept = read("kept");
+    moved->transform().setLocalPosition(Vec3(-100.f, 50.f, 0.f));
+    holder->SetActive(true);
+    EXPECT_NEAR(moved->GetScreenRect().center().x, 375.f - 100.f, 0.01f);
+    EXPECT_NEAR(moved->GetScreenRect().center().y, 667.f + 50.f, 0.01f);
+    EXPECT_EQ(moved->anchoredPosition(), Vec2(-100.f, 50.f));
+    EXPECT_NEAR(kept->GetScreenRect().center().x, 375.f + 30.f, 0.01f);
+    EXPECT_NEAR(kept->GetScreenRect().center().y, 667.f + 20.f, 0.01f);
 }
 
 TEST_F(UiTest, SizeDeltaAndOffsetsOfAStretchedRect) {
