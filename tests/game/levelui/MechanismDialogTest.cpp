@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "LevelUiFixture.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "game/foundation/common/util/Constant.h"
+#include "game/foundation/config/ConfigManager.h"
+#include "game/levelui/common/UiText.h"
 #include "game/levelui/dialog/MechanismDialog.h"
 
 namespace {
@@ -73,6 +79,55 @@ TEST_F(MechanismDialogTest, AMissingMechanismRowOrAnUnknownKindDoesNotStopTheDia
         odd->GetComponent<game::MechanismDialog>()->hide();
         Frame();
     }
+}
+
+// The number a filled text tells where its pattern holds "$"; none for a pattern without one.
+std::optional<int32_t> NumberAtDollar(const std::string& pattern, const std::string& filled) {
+    const auto at = pattern.find('$');
+    if (at == std::string::npos || filled.compare(0, at, pattern, 0, at) != 0) return std::nullopt;
+    const auto end = filled.find_first_not_of("0123456789", at);
+    if (end == at) return std::nullopt;
+    return std::stoi(filled.substr(at, end - at));
+}
+
+// Over the shipped content: every level that introduces a kind with a number shows, in its dialog and in
+// the slide-in tip after it, the number that each goose of that kind on the level's boards takes.
+TEST_F(MechanismDialogTest, EveryShippedIntroductionTellsTheNumberItsBoardHolds) {
+    auto& cm = game::ConfigManager::Ins();
+    int told = 0;
+    for (const auto& [key, row] : cm.getConfig<game::ConfigLevel>()->data()) {
+        if (row->mechanism <= 0) continue;
+        SCOPED_TRACE("level " + std::to_string(row->level));
+        engine::GameObject* dialog = Open("MechanismDialog", row->mechanism);
+        ASSERT_NE(dialog, nullptr);
+        auto* shown = dialog->GetComponent<game::MechanismDialog>();
+        const std::string pattern = shown->desc.at(static_cast<size_t>(row->mechanism - 1));
+        const auto number = NumberAtDollar(pattern, TextAt(dialog, "bg/txtDesc"));
+        shown->hide();
+        Frame();
+        const std::string& tipPattern =
+            game::Constant::MechanismTip.at(static_cast<size_t>(row->mechanism - 1));
+        const auto tip = NumberAtDollar(tipPattern, game::UiText::MechanismText(tipPattern, row->mechanism));
+        if (tipPattern.find('$') != std::string::npos)
+            EXPECT_EQ(tip, number) << "the tip tells the dialog's number";
+        if (pattern.find('$') == std::string::npos) continue;
+        ASSERT_TRUE(number.has_value()) << "the dialog fills its number";
+        for (const int32_t layoutId : {row->invokeId, row->dynamicsLevel}) {
+            if (layoutId <= 0) continue;
+            const auto layout = cm.getLevelMap(layoutId);
+            ASSERT_TRUE(layout) << layoutId;
+            int ofKind = 0;
+            for (const auto& g : layout->movables) {
+                const auto m = g.typeID != 0 ? cm.MovableTypeCfg(g.typeID) : nullptr;
+                if (!m || m->gooseType != row->mechanism) continue;
+                ++ofKind;
+                EXPECT_EQ(m->typeValue, *number) << "layout " << layoutId << " cell " << g.index;
+            }
+            EXPECT_GT(ofKind, 0) << "layout " << layoutId << " shows the kind it introduces";
+            ++told;
+        }
+    }
+    EXPECT_GT(told, 0) << "some introduction tells a number";
 }
 
 }  // namespace

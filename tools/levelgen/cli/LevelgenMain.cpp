@@ -3,7 +3,8 @@
 //
 //   levelgen [--content DIR] [--seed N] [--check] [--verbose]
 //
-// --check writes nothing and fails when the tables differ from what would be written.
+// --check writes nothing and fails when the tables differ from what would be written, or when the board of
+// a level that introduces a kind shows another number than the kind's dialog tells.
 // Exit status: 0 done (or up to date), 1 a layout could not be made or --check found a difference, 2 bad use.
 #include <cstdio>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include "game/foundation/config/ConfigManager.h"
 #include "tools/levelgen/cli/CommandLine.h"
 #include "tools/levelgen/gen/ContentGenerator.h"
+#include "tools/levelgen/gen/IntroducedKindCheck.h"
 
 using namespace levelgen;
 
@@ -61,6 +63,14 @@ int main(int argc, char** argv) {
     if (!report.warnings.empty()) std::fprintf(stderr, "%s", report.warnings.c_str());
     if (cl.Has("check")) {
         bool same = true;
+        // The shipped board of a level that introduces a kind must show the number its dialog tells.
+        for (const std::string& line : IntroducedKindCheck::Disagreements([](int32_t id) {
+                 auto map = game::ConfigManager::Ins().getLevelMap(id);
+                 return map ? &map->movables : nullptr;
+             })) {
+            std::printf("levelgen: %s\n", line.c_str());
+            same = false;
+        }
         for (const auto& [file, text] : generator.Tables(report, configDir, &error)) {
             std::ifstream in(file, std::ios::binary);
             std::ostringstream old;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Json.h"
 #include "tools/levelgen/gen/ContentPlanner.h"
+#include "tools/levelgen/gen/IntroducedKindCheck.h"
 #include "tools/levelgen/gen/LayoutTableWriter.h"
 #include "tools/levelgen/model/LevelLoader.h"
 
@@ -44,6 +45,14 @@ bool ContentGenerator::Run(Report& report, std::string* error) const {
                                std::to_string(layout.proof.nodes) + " nodes");
         auto& into = plan.table == LayoutPlan::Table::Main ? report.main : report.hard;
         into[plan.layoutId] = std::move(layout);
+    }
+    const auto disagree = IntroducedKindCheck::Disagreements([&report](int32_t id) {
+        auto it = report.main.find(id);
+        return it == report.main.end() ? nullptr : &it->second.movables;
+    });
+    if (!disagree.empty()) {
+        if (error) *error = "no layout mechanism row has the introduced number: " + disagree.front();
+        return false;
     }
     return true;
 }

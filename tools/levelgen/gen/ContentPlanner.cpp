@@ -5,6 +5,7 @@
 
 #include "game/foundation/config/ConfigManager.h"
 #include "game/level/movable/MovableType.h"
+#include "tools/levelgen/gen/IntroducedKindCheck.h"
 #include "tools/levelgen/gen/Rng.h"
 
 namespace levelgen {
@@ -56,7 +57,9 @@ LayoutPlan ContentPlanner::MainPlan(int32_t level, float scale, bool rotated,
     for (int kind : kGooseKinds) {
         const int age = since(kind);
         if (age < 0) continue;
-        const auto ids = TypeIDs(kind);
+        // The level that introduces a kind shows the number its dialog tells.
+        auto ids = age == 0 ? IntroducedKindCheck::AgreeingIds(kind) : std::vector<int32_t>{};
+        if (ids.empty()) ids = TypeIDs(kind);
         if (ids.empty()) continue;
         int count = 0;
         if (age == 0) {
