@@ -69,34 +69,49 @@ double BadgeContrast(const engine::Picture& shot, const Box& box, double inset) 
     return (std::max(ink, fill) + 0.05) / (std::min(ink, fill) + 0.05);
 }
 
-// The settings dialog, at home and over a level, ends in the space between the buttons behind it: its lower
-// edge runs through none of them.
-TEST(ScreenDetails, TheSettingsDialogsLowerEdgeCutsThroughNoButtonBehindIt) {
+// Every dialog the home screen opens, and the settings over a level, ends in a space between the buttons
+// behind it: its lower edge runs through none of them, so no button shows half hidden under it.
+TEST(ScreenDetails, TheLowerEdgeOfEachDialogCutsThroughNoButtonBehindIt) {
     struct Case {
-        const char* where;
+        std::string dialog;
         int level;
         Json script;
     };
-    const std::vector<Case> cases = {
-        {"home", 30, Json::array({GameRun::Click(1.0, "HomeCanvas/btnSet")})},
-        {"level", 3,
+    const std::string entries = "HomeCanvas/top/GiftPacksUI/entries/tfContainer/";
+    std::vector<Case> cases = {
+        {"SetDialog", 3,
          Json::array({GameRun::Click(1.0, "HomeCanvas/panel/btnGame"),
                       GameRun::Click(4.0, "Canvas/ui/dialog/MechanismDialog/bg/btnClose"),
                       GameRun::Click(5.0, "GameScene/btns/btnPause")})},
     };
+    const std::vector<std::pair<std::string, std::string>> home = {
+        {"HomeCanvas/btnSet", "SetDialog"},
+        {"HomeCanvas/top/head", "PlayerCardDialog"},
+        {entries + "btnCollect", "CollectGiftDialog"},
+        {entries + "btnDesktop", "AddDesktopDialog"},
+        {entries + "btnInvite", "InviteFriendDialog"},
+        {entries + "btnGameClub", "GameClubDialog"},
+        {"HomeCanvas/btnSign", "LuckySignDialog"},
+        {"HomeCanvas/btnDayTask", "DayTaskDialog"},
+        {"HomeCanvas/btnSkin", "SkinDialog"},
+        {"HomeCanvas/btnWinRank", "WinRankDialog"},
+        {"HomeCanvas/panel/challenge/btnChallenge", "ChallengeDialog"},
+    };
+    for (const auto& [button, dialog] : home)
+        cases.push_back({dialog, 30, Json::array({GameRun::Click(1.0, button)})});
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.where);
-        GameRun run(std::string("settings_") + c.where);
+        SCOPED_TRACE(c.dialog + " at level " + std::to_string(c.level));
+        GameRun run("edge_" + c.dialog + "_" + std::to_string(c.level));
         run.WriteReturningPlayer(c.level);
         ASSERT_EQ(run.Play(c.script.back()["time"].get<double>() + 1.5, c.script), 0);
-        const auto bg = run.Elements("Canvas/ui/dialog/SetDialog/bg");
+        const auto bg = run.Elements("Canvas/ui/dialog/" + c.dialog + "/bg");
         ASSERT_EQ(bg.size(), 1u);
         const Box dialog = BoxOf(bg.front());
         int behind = 0;
         const Json ui = run.Ui();
         for (const auto& e : ui["elements"]) {
             const std::string path = e.value("path", "");
-            if (!e.value("active", false) || !Has(e, "Button") || path.find("SetDialog") != std::string::npos)
+            if (!e.value("active", false) || !Has(e, "Button") || path.rfind("Canvas/ui/dialog/", 0) == 0)
                 continue;
             const Box b = BoxOf(e);
             if (b.x1 <= dialog.x0 || b.x0 >= dialog.x1) continue;
@@ -106,6 +121,37 @@ TEST(ScreenDetails, TheSettingsDialogsLowerEdgeCutsThroughNoButtonBehindIt) {
         }
         EXPECT_GT(behind, 2);
     }
+}
+
+// A locked skin's cell reads "抽取获得" alone: the skin's name under the cell's see-through lock does not
+// show through the label as darker ghost strokes.
+TEST(ScreenDetails, ALockedSkinsLabelIsNotWrittenOverItsName) {
+    GameRun run("locked_skin");
+    run.WriteReturningPlayer(30);
+    const auto shotFile = run.dir() / "skin.png";
+    ASSERT_EQ(run.Play(3.0, Json::array({GameRun::Click(1.0, "HomeCanvas/btnSkin")}),
+                       "--screenshot " + shotFile.string()),
+              0);
+    const auto shot = Shot(shotFile);
+    ASSERT_TRUE(shot);
+    int seen = 0;
+    for (const auto& label : run.Elements("SkinItem/objLock/txtLock")) {
+        if (!label.contains("clip") || !Inside(BoxOf(label), ClipOf(label))) continue;
+        SCOPED_TRACE(label.value("path", ""));
+        ++seen;
+        EXPECT_EQ(label.value("text", ""), "抽取获得");
+        // The label is light on its cover: nothing on it is darker than the cover itself.
+        const Box box = BoxOf(label);
+        std::vector<double> lum;
+        for (int y = static_cast<int>(shot->height() - box.y1) + 4;
+             y < static_cast<int>(shot->height() - box.y0) - 4; ++y)
+            for (int x = static_cast<int>(box.x0) + 4; x < static_cast<int>(box.x1) - 4; ++x)
+                lum.push_back(Luminance(shot->PixelAt(x, y)));
+        ASSERT_GT(lum.size(), 100u);
+        std::sort(lum.begin(), lum.end());
+        EXPECT_GE(lum[lum.size() / 100] + 0.01, lum[lum.size() / 2] * 0.8) << "dark strokes under the label";
+    }
+    EXPECT_GE(seen, 3);
 }
 
 // The tier badges of the ranking show their pictures in the pictures' own colours, so the tier's name reads
