@@ -97,8 +97,14 @@ TEST(ScreenDetails, TheLowerEdgeOfEachDialogCutsThroughNoButtonBehindIt) {
         {"HomeCanvas/btnWinRank", "WinRankDialog"},
         {"HomeCanvas/panel/challenge/btnChallenge", "ChallengeDialog"},
     };
-    for (const auto& [button, dialog] : home)
-        cases.push_back({dialog, 30, Json::array({GameRun::Click(1.0, button)})});
+    for (const auto& [button, dialog] : home) {
+        // The gift entries sit in a drawer that its arrow opens.
+        Json script = button.rfind(entries, 0) == 0
+                          ? Json::array({GameRun::Click(1.0, "HomeCanvas/top/GiftPacksUI/arrowBtn"),
+                                         GameRun::Click(2.0, button)})
+                          : Json::array({GameRun::Click(1.0, button)});
+        cases.push_back({dialog, 30, script});
+    }
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dialog + " at level " + std::to_string(c.level));
         GameRun run("edge_" + c.dialog + "_" + std::to_string(c.level));
