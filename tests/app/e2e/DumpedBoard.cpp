@@ -37,8 +37,8 @@ DumpedBoard DumpedBoard::From(const Json& scene, const Json& ui) {
         const bool part = !b.geese_.empty() && !goosePath.empty() && path.rfind(goosePath + "/", 0) == 0;
         for (const auto& c : o.value("components", Json::array())) {
             if (part && c.value("type", "") == "Shape")
-                b.geese_.back().outline =
-                    std::max(b.geese_.back().outline, c.value("fields", Json::object()).value("outlineWidth", 0.0));
+                b.geese_.back().outline = std::max(
+                    b.geese_.back().outline, c.value("fields", Json::object()).value("outlineWidth", 0.0));
             const std::string type = c.value("type", "");
             if (type == "Camera" && o.value("tag", "") == "MainCamera" && c.value("enabled", false)) {
                 const Vec euler = Read(o["eulerAngles"]);
@@ -78,6 +78,13 @@ std::optional<std::array<double, 2>> DumpedBoard::ToScreen(const Vec& world) con
     const double half = depth * tanHalfFov_;  // half the view's height at that depth
     return std::array<double, 2>{width_ / 2 + Dot(d, right_) / half * height_ / 2,
                                  height_ / 2 - Dot(d, up_) / half * height_ / 2};
+}
+
+std::optional<DumpedBoard::ScreenCell> DumpedBoard::CellOnScreen(const Vec& world) const {
+    const auto centre = ToScreen(world);
+    const auto edge = ToScreen({world[0] + cell_, world[1], world[2]});
+    if (!centre || !edge) return std::nullopt;
+    return ScreenCell{*centre, std::hypot((*edge)[0] - (*centre)[0], (*edge)[1] - (*centre)[1]) / 2};
 }
 
 std::optional<std::vector<DumpedBoard::Goose>> DumpedBoard::FreeOrder() const {

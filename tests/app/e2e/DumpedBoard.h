@@ -11,7 +11,7 @@ namespace e2e {
 // The board as a scene dump shows it: the geese with their world placement and the main camera, so that a
 // test can tap a goose where a player sees it.
 class DumpedBoard {
-public:
+  public:
     struct Goose {
         std::string kind;  // the goose's component type ("MovableNormal", "MovableBomb", ...)
         std::string index;
@@ -30,6 +30,12 @@ public:
     double cell() const { return cell_; }
     // Screen pixels from the top-left corner, as the input script takes them; none behind the camera.
     std::optional<std::array<double, 2>> ToScreen(const std::array<double, 3>& world) const;
+    // The screen square of the cell around a world point: its centre and half its side, in pixels.
+    struct ScreenCell {
+        std::array<double, 2> centre{};
+        double half = 0;
+    };
+    std::optional<ScreenCell> CellOnScreen(const std::array<double, 3>& world) const;
     // The geese in an order in which each one, tapped after the ones before it have left, walks out with
     // nothing ahead of it; none when some goose would stay blocked. Plain geese only: every goose in the
     // way counts as a blocker.
@@ -37,7 +43,7 @@ public:
     // Taps on each goose of FreeOrder(), from `start`, `gap` seconds apart.
     std::optional<Json> WinningTaps(double start, double gap) const;
 
-private:
+  private:
     std::vector<Goose> geese_;
     bool hasCamera_ = false;
     std::array<double, 3> camPos_{}, right_{}, up_{}, forward_{};

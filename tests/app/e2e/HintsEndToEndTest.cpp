@@ -20,15 +20,8 @@ const std::vector<std::string> kHandParts = {"stem", "barbA", "barbB", "bubble"}
 
 Json Start() { return Json::array({GameRun::Click(1.0, "HomeCanvas/panel/btnGame")}); }
 
-// The screen square of a goose's cell.
 Box CellOf(const DumpedBoard& board, const DumpedBoard::Goose& g) {
-    const auto centre = board.ToScreen(g.position);
-    auto side = g.position;
-    side[0] += board.cell();
-    const auto edge = board.ToScreen(side);
-    if (!centre || !edge) return {};
-    const double half = std::hypot((*edge)[0] - (*centre)[0], (*edge)[1] - (*centre)[1]) / 2;
-    return ScreenShot::Around(*centre, half);
+    return ScreenShot::CellAt(board, g.position);
 }
 
 // What the hand of a hint covers on screen, piece by piece, from the interface dump.

@@ -39,16 +39,20 @@ int ScreenShot::Count(const Box& box, const Rgb& colour, int tolerance) const {
     return n;
 }
 
-int ScreenShot::Differ(const ScreenShot& other, const Box& box, int tolerance) const {
+int ScreenShot::Differ(const ScreenShot& other, const Box& box, int tolerance, int dx, int dy) const {
     if (!other.picture_ || !picture_ || other.picture_->width() != picture_->width() ||
         other.picture_->height() != picture_->height())
         return -1;
     int n = 0;
+    const int w = picture_->width(), h = picture_->height();
     const auto& a = picture_->pixels();
     const auto& b = other.picture_->pixels();
     Each(box, [&](size_t i) {
+        const int x = static_cast<int>(i / 4) % w + dx, y = static_cast<int>(i / 4) / w + dy;
+        if (x < 0 || y < 0 || x >= w || y >= h) return;
+        const size_t j = static_cast<size_t>(y * w + x) * 4;
         bool differs = false;
-        for (int c = 0; c < 3; ++c) differs = differs || std::abs(a[i + c] - b[i + c]) > tolerance;
+        for (int c = 0; c < 3; ++c) differs = differs || std::abs(a[i + c] - b[j + c]) > tolerance;
         n += differs;
     });
     return n;
@@ -56,6 +60,11 @@ int ScreenShot::Differ(const ScreenShot& other, const Box& box, int tolerance) c
 
 ScreenShot::Box ScreenShot::Around(const std::array<double, 2>& centre, double half) {
     return {centre[0] - half, centre[1] - half, centre[0] + half, centre[1] + half};
+}
+
+ScreenShot::Box ScreenShot::CellAt(const DumpedBoard& board, const std::array<double, 3>& world) {
+    const auto cell = board.CellOnScreen(world);
+    return cell ? Around(cell->centre, cell->half) : Box{};
 }
 
 ScreenShot::Box ScreenShot::OfElement(const Json& element, double screenHeight) {

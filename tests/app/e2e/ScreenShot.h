@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "DumpedBoard.h"
 #include "GameRun.h"
 
 namespace engine {
@@ -29,10 +30,13 @@ class ScreenShot {
 
     // Pixels of the box within `tolerance` of the colour on every channel.
     int Count(const Box& box, const Rgb& colour, int tolerance) const;
-    // Pixels of the box that differ from the same pixel of `other` by more than `tolerance` on some channel.
-    int Differ(const ScreenShot& other, const Box& box, int tolerance) const;
+    // Pixels of the box that differ by more than `tolerance` on some channel from the pixel of `other`
+    // (dx, dy) away: the same pixel, or the one under something that moved by that much.
+    int Differ(const ScreenShot& other, const Box& box, int tolerance, int dx = 0, int dy = 0) const;
 
     static Box Around(const std::array<double, 2>& centre, double half);
+    // The screen square of the board cell around a world point; an empty box behind the camera.
+    static Box CellAt(const DumpedBoard& board, const std::array<double, 3>& world);
     // The on-screen bounds of an element of the interface dump, whose rects count from the bottom.
     static Box OfElement(const Json& element, double screenHeight);
 
