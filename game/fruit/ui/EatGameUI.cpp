@@ -20,6 +20,7 @@
 #include "game/fruit/ui/EatStuckDeadUI.h"
 #include "game/level/data/GameDataMng.h"
 #include "game/level/services/LevelHooks.h"
+#include "game/levelui/common/HintHand.h"
 #include "game/levelui/common/UiFields.h"
 #include "game/levelui/common/UiLoad.h"
 #include "game/levelui/common/UiSpace.h"
@@ -198,8 +199,7 @@ void EatGameUI::OnOpsMovableTip(EatAnimalBase* animal) {
     }
     if (!opsTipTrans) return;
     opsTipTrans->SetActive(true);
-    const engine::Vec2 p = UiSpace::WorldToCanvas(animal->transform().position());
-    opsTipTrans->transform().setPosition({p.x, p.y, 0.f});
+    HintHand::PointAt(opsTipTrans.get(), UiSpace::WorldToCanvas(animal->transform().position()));
 }
 
 void EatGameUI::ShowMovableTip(bool isShow, EatPropType propType) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "GameRun.h"
+#include "ScreenShot.h"
 #include "engine/assets/Picture.h"
 
 namespace {
@@ -193,6 +194,30 @@ TEST(FruitEndToEnd, TheScreenshotShowsColouredGeeseFruitAndCovers) {
     EXPECT_NE(scene.find("\"Addition\""), std::string::npos);
     EXPECT_NE(scene.find("EatFruitObj"), std::string::npos);
     EXPECT_NE(scene.find("EatAnimalBomb"), std::string::npos);
+}
+
+// Left alone, the fruit board's idle hint points at its piece from beside it: no part of the hand lies over
+// the point it shows.
+TEST(FruitEndToEnd, TheIdleHintsHandPointsFromBesideItsPiece) {
+    GameRun run("fruit_hint");
+    WriteFruitDay(run, 1, 1);
+    const fs::path shot = run.dir() / "hint.png";
+    ASSERT_EQ(run.Play(kFirstTap + 7.0, Entry(), "--screenshot " + shot.string()), 0);
+    const auto holder = run.Elements("EatGameUI/opsTip");
+    ASSERT_FALSE(holder.empty()) << "the hint is up";
+    const double height = run.Ui()["screen"]["height"].get<double>();
+    const auto origin = e2e::ScreenShot::OfElement(holder.front(), height);
+    const e2e::ScreenShot::Box spot = origin.Grown(16);  // about half a cell around the point
+    const e2e::ScreenShot pixels(shot);
+    ASSERT_TRUE(pixels.ok());
+    int pieces = 0;
+    for (const std::string part : {"stem", "barbA", "barbB", "bubble"})
+        for (const auto& e : run.Elements("EatGameUI/opsTip/hand/" + part)) {
+            ++pieces;
+            EXPECT_FALSE(e2e::ScreenShot::OfElement(e, height).Overlaps(spot)) << part;
+        }
+    EXPECT_EQ(pieces, 4);
+    EXPECT_EQ(pixels.Count(spot, {0xD8, 0x43, 0x6E}, 12), 0) << "the pointer stays off the piece";
 }
 
 }  // namespace
