@@ -192,7 +192,7 @@ TEST_F(GooseTest, RunningElephantIsNoPassThroughKind) {
 
 TEST_F(GooseTest, ElephantStopsAtAPieceBesideItsLine) {
     auto* el = Goose(15, 10, kUp, 0, 0, "animal_Elephant", Kind(MovableType::Elephant));
-    auto* p = Goose(18, 11, kLeft);
+    auto* p = Goose(23, 11, kLeft);  // beyond the body's six rows
     Goose(5, 20, kUp);
     el->StartMoving();
     RunUntil([&] { return !el->IsMoving(); });

@@ -3,6 +3,7 @@
 #include "KindFixture.h"
 #include "engine/render/components/TextMesh.h"
 #include "game/levelplay/kinds/MovableBomb.h"
+#include "engine/physics/BoxCollider.h"
 #include "game/levelplay/kinds/MovableElephant.h"
 #include "game/levelplay/kinds/MovableFarmer.h"
 #include "game/levelplay/kinds/MovableRebound.h"
@@ -147,7 +148,10 @@ TEST_F(KindsTest, ElephantTurnsOnASlideAgainstItsFacingOnly) {
     EXPECT_FALSE(e->IsMoving());
     EXPECT_NEAR(e->transform().eulerAngles().y, 0.f, 0.01f);
 
-    // The finger moves toward -z (down the screen): the elephant steps 5 ahead and faces -z.
+    // The finger moves toward -z (down the screen): the elephant steps 5 ahead and faces -z, its body on the
+    // same cells as before.
+    const engine::Bounds body = e->GetComponent<engine::BoxCollider>()->bounds();
+    const engine::Vec3 model = e->transform().GetChild(0)->position();
     engine::Input::QueuePointer({engine::PointerAction::Down, p});
     Frame();
     engine::Input::QueuePointer({engine::PointerAction::Move, p + engine::Vec2(0.f, -40.f)});
@@ -155,6 +159,13 @@ TEST_F(KindsTest, ElephantTurnsOnASlideAgainstItsFacingOnly) {
     EXPECT_TRUE(e->isSlideDetected || !e->isDragging);
     EXPECT_NEAR(e->transform().position().z, start.z + 5.f, 1e-3f);
     EXPECT_NEAR(e->transform().eulerAngles().y, 180.f, 0.01f);
+    const engine::Bounds turned = e->GetComponent<engine::BoxCollider>()->bounds();
+    for (int i : {0, 2}) {
+        EXPECT_NEAR(turned.center[i], body.center[i], 1e-3f) << "axis " << i;
+        EXPECT_NEAR(turned.extents[i], body.extents[i], 1e-3f) << "axis " << i;
+        EXPECT_NEAR(e->transform().GetChild(0)->position()[i], model[i], 1e-3f) << "axis " << i;
+    }
+    EXPECT_GT(body.extents.z, 2.5f) << "the body reaches from its cell over the five ahead";
     engine::Input::QueuePointer({engine::PointerAction::Up, p + engine::Vec2(0.f, -40.f)});
     Frame();
     EXPECT_FALSE(e->IsMoving());

@@ -3,6 +3,7 @@
 // input decide, and the level must be won without a goose failing it.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 
 #include "ModelBuilder.h"
@@ -146,9 +147,11 @@ class GameReplayTest : public leveltest::LevelTest {
                     input->TouchUpdate();
                     break;
                 case Action::Kind::Press:
+                    // The tap input sees the elephant while it is pressed: sent off on the release, it may
+                    // be on the track within the same frame.
                     pointer(at, true);
-                    pointer(at, false);
                     input->TouchUpdate();
+                    pointer(at, false);
                     break;
                 case Action::Kind::Swipe: {
                     const glm::vec2 back =
@@ -252,14 +255,12 @@ TEST_F(GameReplayTest, TheSameTapsInTheWrongOrderLeaveGeeseOnTheBoard) {
 }
 
 TEST_F(GameReplayTest, AnElephantNoseToNoseWithAGooseIsSlidRound) {
-    Play({Data({10, 10, kUp, 15}), Data({11, 10, kDown})}, {}, 1.f, false);
+    Play({Data({10, 10, kUp, 15}), Data({16, 10, kDown})}, {}, 1.f, false);
     EXPECT_EQ(slides, 1);
 }
 
-// The shipped levels up to the one that brings in the farmer, with bombs, countdowns, elephants and
-// rebound geese on the way, the first hard level with its eggshells and clouds, every turned layout and the
-// biggest board. Every goose that leaves is taken by the race track: none leaves through the play circle
-// and runs off the screen past it.
+// Every shipped level, main and hard, played as the solver plays it: every goose that leaves is taken by the
+// race track, on turned boards too, and none leaves through the play circle and runs off the screen past it.
 class ShippedReplayTest : public GameReplayTest, public ::testing::WithParamInterface<int32_t> {};
 
 TEST_P(ShippedReplayTest, IsWonAsTheSolverPlaysIt) {
@@ -303,9 +304,21 @@ TEST_P(ShippedReplayTest, IsWonAsTheSolverPlaysIt) {
     EXPECT_EQ(outOfScreen, 0);
 }
 
-// Main levels by number, hard levels negated: 7, 17, 27, 37 and hard 4 are turned; 40 is the biggest.
-INSTANTIATE_TEST_SUITE_P(Levels, ShippedReplayTest,
-                         ::testing::Values(1, 3, 5, 7, 9, 12, 17, 27, 37, 40, -1, -4), [](const auto& info) {
+// Main levels by number, hard levels negated, as the shipped tables list them.
+std::vector<int32_t> ShippedLevels() {
+    std::vector<int32_t> levels;
+    const std::string dir = std::string(VANDRA_SOURCE_DIR) + "/content/" + game::ConfigManager::ConfigFolder;
+    for (const auto& [table, sign] : {std::pair<std::string, int32_t>{"level", 1}, {"hardlevel", -1}}) {
+        std::ifstream in(dir + "/" + table + ".json");
+        const engine::Json rows = engine::Json::parse(in, nullptr, false);
+        if (!rows.is_object() || !rows.contains(table)) continue;
+        for (const auto& [key, row] : rows[table].items()) levels.push_back(sign * row.value("level", 0));
+    }
+    return levels;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedReplayTest, ::testing::ValuesIn(ShippedLevels()),
+                         [](const auto& info) {
                              return (info.param > 0 ? "Main" : "Hard") + std::to_string(std::abs(info.param));
                          });
 

@@ -89,7 +89,7 @@ TEST(Solver, NeverTakesATapThatFailsOrDependsOnTheFarmer) {
 
 TEST(Solver, SlidesAnElephantRoundWhenOnlyItsBackIsFree) {
     // Nose to nose with a goose that faces it: only the turn frees them both.
-    const LevelModel m = Model({{10, 10, kUp, 15}, {11, 10, kDown}});
+    const LevelModel m = Model({{10, 10, kUp, 15}, {16, 10, kDown}});
     const SolveResult r = Solver(m).Solve();
     ASSERT_TRUE(r.solved());
     ASSERT_GE(r.steps.size(), 2u);

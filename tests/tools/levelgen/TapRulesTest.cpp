@@ -1,6 +1,8 @@
 // The board model against the game's goose rules, one rule per case, on hand-made boards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ModelBuilder.h"
 #include "tools/levelgen/solve/Solver.h"
 
@@ -60,24 +62,35 @@ TEST(TapRules, ALongGooseProbesFromItsBackAndClosesUp) {
 }
 
 TEST(TapRules, AnElephantIgnoresTapsRunsWhenPressedAndProbesItsSides) {
-    const LevelModel m = Model({{10, 10, kUp, 15}, {14, 11, kLeft}});
+    // Three columns wide and six rows long from its cell: rows 10 to 15 here.
+    const LevelModel m = Model({{10, 10, kUp, 15}, {19, 11, kLeft}});
     BoardState s = m.start;
     EXPECT_FALSE(Tap(m, s, 0).changed);
     EXPECT_FALSE(levelgen::TapSimulator(m).WayFree(s, 0));
     const Outcome o = Tap(m, s, 0, Action::Kind::Press);
     EXPECT_TRUE(o.changed);
     EXPECT_EQ(At(s, 0), (RC{12, 10}));
-    EXPECT_EQ(s.pieces[0].Cells(m.shapes.Of(game::MovableType::Elephant)),
-              (std::vector<int32_t>{Cell(12, 9), Cell(12, 10), Cell(12, 11)}));
+    std::vector<int32_t> body;
+    for (int32_t row = 12; row <= 17; ++row)
+        for (int32_t col = 9; col <= 11; ++col) body.push_back(Cell(row, col));
+    EXPECT_EQ(s.pieces[0].Cells(m.shapes.Of(game::MovableType::Elephant)), body);
 }
 
 TEST(TapRules, AnElephantSlidAgainstItsFacingMovesFiveAheadAndTurns) {
     const LevelModel m = Model({{10, 10, kUp, 15}});
     BoardState s = m.start;
+    const auto& shape = m.shapes.Of(game::MovableType::Elephant);
+    auto before = s.pieces[0].Cells(shape);
     Tap(m, s, 0, Action::Kind::Swipe);
     EXPECT_EQ(At(s, 0), (RC{15, 10}));
     EXPECT_EQ(s.pieces[0].yaw, kDown);
     EXPECT_TRUE(s.pieces[0].listed);
+    // Turned round on the cells it stood on.
+    auto after = s.pieces[0].Cells(shape);
+    std::sort(before.begin(), before.end());
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(after.size(), 18u);
 }
 
 TEST(TapRules, GeeseLinedUpBehindALeavingGooseFollowIt) {

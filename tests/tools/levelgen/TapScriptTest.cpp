@@ -81,7 +81,7 @@ TEST_F(TapScriptTest, TheMainCameraLooksStraightDownOnTheBoardCentre) {
 TEST_F(TapScriptTest, ClicksPressesAndSlidesLandOnThePiecesAtTheirTimes) {
     // A goose, an elephant that only needs a press, and an elephant nose to nose with a goose.
     const levelgen::LevelModel m =
-        Model({{14, 14, kLeft}, {18, 20, kUp, 15}, {10, 10, kUp, 15}, {11, 10, kDown}}, {}, 0.9f, true);
+        Model({{8, 14, kLeft}, {14, 20, kUp, 15}, {10, 10, kUp, 15}, {16, 10, kDown}}, {}, 0.9f, true);
     const levelgen::SolveResult solution = levelgen::Solver(m).Solve();
     ASSERT_TRUE(solution.solved());
     const CameraPose pose = CameraPose::MainMode(60.f);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <glm/geometric.hpp>
 
 #include "game/level/grid/GridData.h"
@@ -10,10 +11,39 @@ namespace levelgen {
 
 namespace {
 
-constexpr float kTrackMargin = 9.f;     // cell centres stay this far inside the track's inner faces (at 10)
+constexpr float kTrackGap = 1.f;        // cell centres stay this far inside the track's inner faces
 constexpr float kCircleMargin = 11.3f;  // and this far from the world origin (the play circle is at 12)
+constexpr float kCircleGap = 0.25f;     // a goose meets the track at least this far inside the play circle
 
 glm::vec2 Centre(int32_t cell) { return game::GridData::Ins().GetWorldPositionByIndex(cell); }
+
+// How far from the world origin the track's inner faces lie: the nearest face of an edge across its thin side.
+float TrackInside(const BoardFrame& frame) {
+    float inside = 10.f;  // the shipped track's, when the frame has no edges
+    bool any = false;
+    for (const Box2& e : frame.trackEdges) {
+        const glm::vec2 size = e.max - e.min;
+        const int thin = size.x < size.y ? 0 : 1;
+        const float face = std::min(std::fabs(e.min[thin]), std::fabs(e.max[thin]));
+        inside = any ? std::min(inside, face) : face;
+        any = true;
+    }
+    return inside;
+}
+
+// Whether a plain goose leaving the cell, whichever way it faces, meets the track's inner faces (a square of
+// half-size `inside`) with its probe while it is still inside the play circle, so that the track takes it.
+bool MeetsTheTrackInsideTheCircle(const BoardFrame& frame, const glm::vec2& world, float inside, float probe) {
+    for (const glm::vec2 d : {glm::vec2(0.f, 1.f), glm::vec2(0.f, -1.f), glm::vec2(1.f, 0.f), glm::vec2(-1.f, 0.f)}) {
+        const glm::vec2 w = glm::normalize(frame.DirToWorld(d));
+        float t = std::numeric_limits<float>::max();
+        for (int a = 0; a < 2; ++a)
+            if (std::fabs(w[a]) > 1e-6f) t = std::min(t, ((w[a] > 0.f ? inside : -inside) - world[a]) / w[a]);
+        const glm::vec2 handOver = world + w * std::max(0.f, t - probe * frame.scale);
+        if (glm::length(handOver) >= frame.playCircle - kCircleGap) return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -21,10 +51,13 @@ CellGrid::CellGrid(const BoardFrame& frame, const ShapeBook& shapes) : shapes_(s
     owner_.fill(-1);
     glm::vec2 sum{0.f};
     int n = 0;
+    const float inside = TrackInside(frame);
+    const float margin = inside - kTrackGap;
+    const float probe = shapes.Of(game::MovableType::Normal).raycastDistance;
     for (int32_t c = 0; c < kCells; ++c) {
         const glm::vec2 w = frame.ToWorld(Centre(c));
-        const bool in = std::fabs(w.x) <= kTrackMargin && std::fabs(w.y) <= kTrackMargin &&
-                        glm::length(w) <= kCircleMargin;
+        const bool in = std::fabs(w.x) <= margin && std::fabs(w.y) <= margin &&
+                        glm::length(w) <= kCircleMargin && MeetsTheTrackInsideTheCircle(frame, w, inside, probe);
         region_[static_cast<size_t>(c)] = in;
         if (in) {
             sum += Centre(c);
