@@ -153,8 +153,9 @@ TEST(ClipsOnScreenEndToEnd, ARunningGooseShowsItsStride) {
     EXPECT_GT(unlike(before, *standing), 2 * sameStep + 20) << "against " << sameStep << " a stride on";
 }
 
-// Level 23's leaf switches start open; the first goose that reaches the race track closes them, and each
-// switch's cell then looks other than before the tap, while a plain goose's cell hardly changes.
+// The first goose of level 23 that reaches the race track flips each of its leaf switches, open to closed
+// or closed to open, and each switch's cell then looks other than before the tap, while a plain goose's cell
+// hardly changes.
 TEST(ClipsOnScreenEndToEnd, ALeafSwitchLooksOtherOnceAGooseReachesTheTrack) {
     GameRun run("leaf");
     run.WritePlayer(23, {{"movableUnlocks", {1, 2, 3, 4, 5, 6, 7, 8, 9}}});
@@ -173,11 +174,14 @@ TEST(ClipsOnScreenEndToEnd, ALeafSwitchLooksOtherOnceAGooseReachesTheTrack) {
     const Frame before = Play(run, kTap - 0.1, start, "before");
     const Frame after = Play(run, kTap + 3.0, script, "after");
     ASSERT_TRUE(before.shot->ok() && after.shot->ok());
-    const std::vector<int> open(SwitchStates(before.scene).size(), 0);
-    ASSERT_FALSE(open.empty());
-    EXPECT_EQ(SwitchStates(before.scene), open);
-    EXPECT_EQ(SwitchStates(after.scene), std::vector<int>(open.size(), 1))
-        << "closed by the goose on the track";
+    const std::vector<int> states = SwitchStates(before.scene);
+    ASSERT_FALSE(states.empty());
+    std::vector<int> flipped;
+    for (int v : states) {
+        EXPECT_TRUE(v == 0 || v == 1) << v;
+        flipped.push_back(1 - v);
+    }
+    EXPECT_EQ(SwitchStates(after.scene), flipped) << "flipped by the goose on the track";
 
     std::vector<std::string> switched;
     std::optional<Goose> plain;
