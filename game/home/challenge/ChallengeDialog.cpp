@@ -149,6 +149,8 @@ void ChallengeDialog::InitAwards() {
                 t->setText("x" + std::to_string(award ? award->num : 0));
         }
     }
+    // The rules panel opens over the cells, so it stays drawn after them.
+    if (help && help->transform().parent() == &parent->transform()) help->transform().SetAsLastSibling();
 }
 
 void ChallengeDialog::ClickEnter() {

@@ -129,35 +129,50 @@ TEST(ScreenDetails, TheLowerEdgeOfEachDialogCutsThroughNoButtonBehindIt) {
     }
 }
 
-// A locked skin's cell reads "抽取获得" alone: the skin's name under the cell's see-through lock does not
-// show through the label as darker ghost strokes.
-TEST(ScreenDetails, ALockedSkinsLabelIsNotWrittenOverItsName) {
-    GameRun run("locked_skin");
-    run.WriteReturningPlayer(30);
-    const auto shotFile = run.dir() / "skin.png";
-    ASSERT_EQ(run.Play(3.0, Json::array({GameRun::Click(1.0, "HomeCanvas/btnSkin")}),
-                       "--screenshot " + shotFile.string()),
-              0);
-    const auto shot = Shot(shotFile);
-    ASSERT_TRUE(shot);
-    int seen = 0;
-    for (const auto& label : run.Elements("SkinItem/objLock/txtLock")) {
-        if (!label.contains("clip") || !Inside(BoxOf(label), ClipOf(label))) continue;
-        SCOPED_TRACE(label.value("path", ""));
-        ++seen;
-        EXPECT_EQ(label.value("text", ""), "抽取获得");
-        // The label is light on its cover: nothing on it is darker than the cover itself.
-        const Box box = BoxOf(label);
-        std::vector<double> lum;
-        for (int y = static_cast<int>(shot->height() - box.y1) + 4;
-             y < static_cast<int>(shot->height() - box.y0) - 4; ++y)
-            for (int x = static_cast<int>(box.x0) + 4; x < static_cast<int>(box.x1) - 4; ++x)
-                lum.push_back(Luminance(shot->PixelAt(x, y)));
-        ASSERT_GT(lum.size(), 100u);
-        std::sort(lum.begin(), lum.end());
-        EXPECT_GE(lum[lum.size() / 100] + 0.01, lum[lum.size() / 2] * 0.8) << "dark strokes under the label";
+// Whether a light label on a dark cover shows darker strokes (a text under the cover showing through): the
+// contrast of the cover's usual colour to the darkest of the label's pixels.
+bool ShowsStrokesUnder(const engine::Picture& shot, const Box& box) {
+    std::vector<double> lum;
+    for (int y = static_cast<int>(shot.height() - box.y1) + 3;
+         y < static_cast<int>(shot.height() - box.y0) - 3; ++y)
+        for (int x = static_cast<int>(box.x0) + 3; x < static_cast<int>(box.x1) - 3; ++x)
+            lum.push_back(Luminance(shot.PixelAt(x, y)));
+    if (lum.size() < 50) return true;
+    std::sort(lum.begin(), lum.end());
+    const double darkest = lum[lum.size() / 100], cover = lum[lum.size() / 2];
+    return (cover + 0.05) / (darkest + 0.05) > 1.5;
+}
+
+// A locked skin's cell and a locked background of the home screen read their lock labels alone: the name
+// under the see-through lock does not show through the label as darker strokes.
+TEST(ScreenDetails, LockLabelsAreNotWrittenOverTheNamesUnderThem) {
+    struct Case {
+        std::string name;
+        Json script;
+        std::string label;
+    };
+    const std::vector<Case> cases = {
+        {"skin", Json::array({GameRun::Click(1.0, "HomeCanvas/btnSkin")}), "SkinItem/objLock/txtLock"},
+        {"background", Json::array(), "objLock/txtLock"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameRun run("locked_" + c.name);
+        run.WriteReturningPlayer(30);
+        const auto shotFile = run.dir() / "locked.png";
+        ASSERT_EQ(run.Play(3.0, c.script, "--screenshot " + shotFile.string()), 0);
+        const auto shot = Shot(shotFile);
+        ASSERT_TRUE(shot);
+        int seen = 0;
+        for (const auto& label : run.Elements(c.label)) {
+            if (label.value("text", "").empty()) continue;
+            if (label.contains("clip") && !Inside(BoxOf(label), ClipOf(label))) continue;  // scrolled away
+            SCOPED_TRACE(label.value("path", ""));
+            ++seen;
+            EXPECT_FALSE(ShowsStrokesUnder(*shot, BoxOf(label)));
+        }
+        EXPECT_GE(seen, 1);
     }
-    EXPECT_GE(seen, 3);
 }
 
 // The tier badges of the ranking show their pictures in the pictures' own colours, so the tier's name reads

@@ -101,6 +101,20 @@ TEST_F(ChallengeEntryTest, AThemeOfFiveAwardsPlacesFourAfterAFifthOfASecond) {
     EXPECT_EQ(AwardCells(dialog), 4);
 }
 
+// The rules panel opened over the award cells is drawn after them, so they do not cover its text.
+TEST_F(ChallengeEntryTest, TheRulesPanelIsDrawnOverTheAwardCells) {
+    engine::GameObject* dialog = Open("ChallengeDialog");
+    ASSERT_NE(dialog, nullptr);
+    Frames(15);
+    ASSERT_GT(AwardCells(dialog), 0);
+    Click(dialog, "bg/btnHelp");
+    engine::GameObject* help = Find(dialog, "bg/help");
+    ASSERT_TRUE(help->activeInHierarchy());
+    for (auto* c : Find(dialog, "bg")->transform().children())
+        if (c->gameObject()->name().rfind("awardItem", 0) == 0)
+            EXPECT_LT(c->GetSiblingIndex(), help->transform().GetSiblingIndex());
+}
+
 TEST_F(ChallengeEntryTest, AFreeTryEntersTheDayKindAndTheLateStepsOfTheGoneDialogDoNothing) {
     Tries(3, 0, 0);
     engine::GameObject* dialog = Open("ChallengeDialog");
