@@ -9,6 +9,7 @@
 #include "engine/assets/AssetManager.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/SilentAudio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -55,6 +56,19 @@ bool WriteJsonFile(const std::string& path, const engine::Json& j) {
     }
     out << j.dump(2) << "\n";
     return bool(out);
+}
+
+// The scene, and with the silent back end every sound started during the run, in order (tests count them).
+engine::Json SceneWithSounds() {
+    engine::Json scene = engine::DumpScene();
+    if (auto* silent = engine::AudioSystem::silent()) {
+        engine::Json played = engine::Json::array();
+        for (const auto& e : silent->events())
+            if (e.kind == engine::SilentAudio::Event::Kind::Play)
+                played.push_back({{"clip", e.address}, {"time", e.time}, {"loop", e.loop}});
+        scene["sounds"] = std::move(played);
+    }
+    return scene;
 }
 
 constexpr int64_t kDefaultHeadlessFrames = 300;
@@ -225,7 +239,7 @@ bool GameApp::InstallRenderer() {
 
 bool GameApp::WriteOutputs() {
     bool ok = true;
-    if (!options_.dumpScene.empty()) ok &= WriteJsonFile(options_.dumpScene, engine::DumpScene());
+    if (!options_.dumpScene.empty()) ok &= WriteJsonFile(options_.dumpScene, SceneWithSounds());
     if (!options_.dumpUi.empty()) ok &= WriteJsonFile(options_.dumpUi, engine::ui::UiDump());
     if (!options_.screenshot.empty()) {
         auto* renderer = engine::Renderer::current();

@@ -5,7 +5,7 @@
 namespace engine {
 
 void SilentAudio::Play(uint64_t source, const AudioClip& clip, float volume, bool loop) {
-    events_.push_back({Event::Kind::Play, source, clip.address(), volume, loop});
+    events_.push_back({Event::Kind::Play, source, clip.address(), volume, loop, Time::unscaledTime()});
     playing_[source] = {clip.address(), Time::unscaledTime(), clip.length(), volume, loop};
 }
 
@@ -13,7 +13,8 @@ void SilentAudio::Stop(uint64_t source) {
     auto it = playing_.find(source);
     if (it == playing_.end()) return;
     if (IsPlaying(source))
-        events_.push_back({Event::Kind::Stop, source, it->second.address, it->second.volume, it->second.loop});
+        events_.push_back({Event::Kind::Stop, source, it->second.address, it->second.volume, it->second.loop,
+                           Time::unscaledTime()});
     playing_.erase(it);
 }
 

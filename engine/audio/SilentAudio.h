@@ -19,6 +19,7 @@ public:
         std::string address;
         float volume = 1.f;
         bool loop = false;
+        double time = 0.0;  // unscaled time of the event
     };
 
     const char* backendName() const override { return "silent"; }
