@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Json.h"
+#include "engine/core/JsonFwd.h"
 
 namespace engine {
 

@@ -1,7 +1,4 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
-namespace engine {
-// Order of keys is kept, integers stay apart from reals.
-using Json = nlohmann::ordered_json;
-}  // namespace engine
+#include "engine/core/JsonFwd.h"

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,7 +19,7 @@ namespace game {
 // Plays return at once; the clip loads and plays on a later frame, unless its switch was turned off
 // meanwhile.
 class SoundManager : public engine::Component {
-public:
+  public:
     static inline const std::string AUDIO_PATH = "Assets/Sounds";
 
     // The registered manager; made on a new kept object "SoundManager" when there is none.
@@ -49,22 +50,22 @@ public:
     void ReadFields(const engine::FieldReader& fields) override;
     void DumpFields(engine::Json& out) const override;
 
-protected:
+  protected:
     void Awake() override;
     void OnDestroy() override;
 
-private:
-  using ClipDone = std::function<void(std::shared_ptr<engine::AudioClip>, const std::string& error)>;
-  void LoadClip(const std::string& name, ClipDone done);
-  void PlayLoadedSfx(const std::string& name, float volume, std::shared_ptr<engine::AudioClip> clip);
-  static void SfxFailed(const std::string& name, const std::string& why);
-  engine::AudioSource* MusicSource();
+  private:
+    using ClipDone = std::function<void(std::shared_ptr<engine::AudioClip>, const std::string& error)>;
+    void LoadClip(const std::string& name, ClipDone done);
+    void PlayLoadedSfx(const std::string& name, float volume, std::shared_ptr<engine::AudioClip> clip);
+    static void SfxFailed(const std::string& name, const std::string& why);
+    engine::AudioSource* MusicSource();
 
-  static inline engine::Ref<SoundManager> instance;
-  std::map<std::string, std::shared_ptr<engine::AudioClip>> _sfxClips;
-  std::map<std::string, engine::Ref<engine::AudioSource>> _source;
-  engine::Ref<engine::AudioSource> _musicSounds;
-  bool _isMusic = true;
+    static inline engine::Ref<SoundManager> instance;
+    std::map<std::string, std::shared_ptr<engine::AudioClip>> _sfxClips;
+    std::map<std::string, engine::Ref<engine::AudioSource>> _source;
+    engine::Ref<engine::AudioSource> _musicSounds;
+    bool _isMusic = true;
 };
 
 }  // namespace game
