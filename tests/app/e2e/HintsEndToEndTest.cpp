@@ -61,8 +61,8 @@ TEST(HintsEndToEnd, TheIdleHintOutlinesItsGooseAndTheHandLeavesTheGooseInSight) 
     run.WriteReturningPlayer(2);
     ASSERT_EQ(run.Play(5.5, Start()), 0);
     ASSERT_EQ(run.SceneName(), "Game");
-    for (const auto& g : DumpedBoard::From(run.Scene(), run.Ui()).geese())
-        EXPECT_EQ(g.outline, 0.0) << g.index;
+    const DumpedBoard idle = DumpedBoard::From(run.Scene(), run.Ui());
+    for (const auto& g : idle.geese()) EXPECT_EQ(g.outline, 0.0) << g.index;
     EXPECT_FALSE(run.Shows("GameScene/opsTip"));
 
     // The outline pulses between 4 and 0.1 pixels: look when it is wide.

@@ -2,9 +2,11 @@
 
 #include "LevelUiFixture.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/ui/graphics/Image.h"
 #include "game/foundation/common/storage/DataManager.h"
 #include "game/foundation/common/storage/LocalKey.h"
 #include "game/level/data/PlayMode.h"
+#include "game/levelui/common/HintHand.h"
 #include "game/levelui/hud/ComboUI.h"
 #include "game/levelui/hud/DeadTipUI.h"
 #include "game/levelui/hud/GameScene.h"
@@ -17,7 +19,7 @@ using game::GameDataMng;
 using game::GameScene;
 
 class HudTest : public leveluitest::LevelUiTest {
-protected:
+  protected:
     GameScene* StartHud(game::PlayMode mode = game::PlayMode::Normal) {
         GameDataMng::Ins().setPlayMode(mode);
         root = Make("GameScene");
@@ -133,7 +135,8 @@ TEST_F(HudTest, TheStuckWarningCountsOncePerShowingAndPointsAtTheSecondButton) {
     EXPECT_EQ(Count(events, "level_stuck"), 1);
     const engine::Vec3 button = Find(root, "btns/btnShuffle")->transform().position();
     const engine::Vec3 finger = hud->deadTipUI->finger->transform().localPosition();
-    const engine::Vec3 expected = tip->transform().parent()->InverseTransformPoint(button) + engine::Vec3(0, 30, 0);
+    const engine::Vec3 expected =
+        tip->transform().parent()->InverseTransformPoint(button) + engine::Vec3(0, 30, 0);
     EXPECT_NEAR(finger.x, expected.x, 0.5f);
     EXPECT_NEAR(finger.y, expected.y, 0.5f);
 
@@ -223,6 +226,34 @@ TEST_F(HudTest, TheIdleHintHandFollowsTheHintedGoose) {
     EXPECT_TRUE(ShownAt(root, "opsTip"));
     EventMng::dispatchEvent("OpsMovableTip");
     EXPECT_FALSE(ShownAt(root, "opsTip"));
+}
+
+// Wherever on the board the hinted goose stands, the hand turns toward the middle of the screen and every
+// piece of it stays on the screen.
+TEST_F(HudTest, TheIdleHintHandStaysOnTheScreenAtTheBoardsCorners) {
+    StartHud();
+    engine::GameObject* holder = Find(root, "opsTip");
+    ASSERT_NE(holder, nullptr);
+    holder->SetActive(true);
+    // Interface points (from the lower left) near the corners of the board and over its middle.
+    const engine::Vec2 points[] = {
+        {30.f, 320.f}, {720.f, 320.f}, {30.f, 1010.f}, {720.f, 1010.f}, {375.f, 667.f}};
+    for (const auto& p : points) {
+        SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
+        game::HintHand::PointAt(holder, p);
+        Frame();
+        int pieces = 0;
+        for (auto* rect : Find(holder, "hand")->GetComponentsInChildren<engine::ui::RectTransform>(true)) {
+            if (!rect->gameObject()->GetComponent<engine::ui::Image>()) continue;
+            const engine::ui::Rect r = rect->GetScreenRect();
+            EXPECT_GE(r.xMin(), 0.f) << rect->gameObject()->name();
+            EXPECT_LE(r.xMax(), 750.f) << rect->gameObject()->name();
+            EXPECT_GE(r.yMin(), 0.f) << rect->gameObject()->name();
+            EXPECT_LE(r.yMax(), 1334.f) << rect->gameObject()->name();
+            ++pieces;
+        }
+        EXPECT_EQ(pieces, 4);
+    }
 }
 
 TEST_F(HudTest, ThePauseButtonPausesAndOpensTheModesPauseDialog) {
