@@ -38,6 +38,14 @@ std::string PointText(const engine::Vec3& p) {
     return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z) + ")";
 }
 
+// Shows an object again when the routine that hid it ends, however it ends.
+struct ShownOnExit {
+    engine::Ref<engine::GameObject> object;
+    ~ShownOnExit() {
+        if (object) object->SetActive(true);
+    }
+};
+
 std::vector<std::string> ParseNames(const engine::Json& j) {
     std::vector<std::string> out;
     if (!j.is_array()) return out;
@@ -57,7 +65,8 @@ void WinRankDialog::Awake() {
             engine::Json j = engine::Json::parse(text->text(), nullptr, false);
             _rankNames = ParseNames(j);
         }
-        if (_rankNames.empty()) engine::Log::Error("WinRankDialog: 名字列表无效: " + namesAddress_ + " " + error);
+        if (_rankNames.empty())
+            engine::Log::Error("WinRankDialog: 名字列表无效: " + namesAddress_ + " " + error);
     }
 }
 
@@ -98,11 +107,12 @@ void WinRankDialog::ShowTierTip() {
     if (reached && next) {
         if (tipParent) tipParent->SetActive(true);
         if (tipLab)
-            tipLab->setText(engine::FormatText(
-                "<color=#FFFFFF>再过<color=#FFC322>{0}</color>关,段位升级为{1}</color>",
-                {std::to_string(int64_t{next->level} - level), next->name}));
+            tipLab->setText(
+                engine::FormatText("<color=#FFFFFF>再过<color=#FFC322>{0}</color>关,段位升级为{1}</color>",
+                                   {std::to_string(int64_t{next->level} - level), next->name}));
         if (duanIcon)
-            GameHelper::LoadImage(duanIcon.get(), "Assets/Res/rankDuan/" + std::to_string(next->ID) + ".png", false);
+            GameHelper::LoadImage(duanIcon.get(), "Assets/Res/rankDuan/" + std::to_string(next->ID) + ".png",
+                                  false);
     } else {
         if (tipLab) tipLab->setText("");
         if (tipParent) tipParent->SetActive(false);
@@ -111,10 +121,13 @@ void WinRankDialog::ShowTierTip() {
 
 void WinRankDialog::PlayParticles() {
     std::vector<engine::Ref<engine::GameObject>> list = particles;
-    engine::DelayedCall(0.3f, [list] {
-        for (const auto& p : list)
-            if (p) LevelHooks::PlayParticles(p.get());
-    }, true, this);
+    engine::DelayedCall(
+        0.3f,
+        [list] {
+            for (const auto& p : list)
+                if (p) LevelHooks::PlayParticles(p.get());
+        },
+        true, this);
 }
 
 engine::Vec3 WinRankDialog::getItemPos(int idx) const {
@@ -123,7 +136,8 @@ engine::Vec3 WinRankDialog::getItemPos(int idx) const {
     return pos;
 }
 
-std::vector<WinRankData> WinRankDialog::BuildRows(int32_t newRank, int32_t level, std::vector<std::string> names) {
+std::vector<WinRankData> WinRankDialog::BuildRows(int32_t newRank, int32_t level,
+                                                  std::vector<std::string> names) {
     const int32_t base = level - 1 > 1 ? level - 1 : 1;
     std::vector<int32_t> levels;
     for (int k = 1; k <= kRows; ++k) {
@@ -147,8 +161,9 @@ std::vector<WinRankData> WinRankDialog::BuildRows(int32_t newRank, int32_t level
     for (int j = 1; j <= kRows; ++j) {
         WinRankData d;
         d.idx = j;
-        d.rank = static_cast<int32_t>(std::clamp<int64_t>(int64_t{newRank} + j - kMyIdx, std::numeric_limits<int32_t>::min(),
-                                                           std::numeric_limits<int32_t>::max()));
+        d.rank = static_cast<int32_t>(std::clamp<int64_t>(int64_t{newRank} + j - kMyIdx,
+                                                          std::numeric_limits<int32_t>::min(),
+                                                          std::numeric_limits<int32_t>::max()));
         d.level = levels[j - 1];
         d.head = heads[j - 1];
         // A short names list is reused from its start rather than read past its end.
@@ -178,11 +193,23 @@ engine::Task<void> WinRankDialog::Ranking(engine::Ref<WinRankDialog> self) {
     const int32_t newRank = static_cast<int32_t>(std::max<int64_t>(
         int64_t{stored > 0 ? stored : self->playerNum} - rise, std::numeric_limits<int32_t>::min()));
 
+    engine::ui::RectTransform* content = self->scroll->content();
+    if (!content) co_return;
+    engine::Ref<engine::ui::RectTransform> contentRef(content);
+    // Rows come from the pool over several frames, each a blank stand-in until it is filled: the list is
+    // out of sight until all of them are (and again on any way out).
+    ShownOnExit shown{engine::Ref<engine::GameObject>(content->gameObject())};
+    content->gameObject()->SetActive(false);
+
     if (!self->myItem) {
         engine::Log::Info("-myItem == null");
-        auto taken = co_await poolRef->CheckPool(&self->scroll->transform(), PoolManager::Tag_WinRankItem, kRowAddress);
-        if (!self || !taken || !*taken) co_return;
+        auto taken =
+            co_await poolRef->CheckPool(&contentRef->transform(), PoolManager::Tag_WinRankItem, kRowAddress);
+        if (!self || !contentRef || !taken || !*taken) co_return;
         engine::GameObject* obj = taken->get();
+        // The player's row stands apart from the list, over it, out of sight until it holds the player.
+        obj->SetActive(false);
+        obj->transform().SetParent(&self->scroll->transform(), false);
         obj->transform().setLocalPosition({0.f, -515.f, 0.f});
         obj->transform().setLocalScale(engine::Vec3(1.f));
         self->myItem = obj->GetComponent<WinRankItem>();
@@ -195,20 +222,19 @@ engine::Task<void> WinRankDialog::Ranking(engine::Ref<WinRankDialog> self) {
     }
 
     auto rows = BuildRows(newRank, user.level(), self->_rankNames);
-    engine::ui::RectTransform* content = self->scroll->content();
-    if (!content) co_return;
-    engine::Ref<engine::ui::RectTransform> contentRef(content);
     for (int i = 0; i < kRows; ++i) {
         if (!self || !contentRef) co_return;
         if (contentRef->transform().childCount() <= i) {
             if (!poolRef) co_return;
-            auto taken = co_await poolRef->CheckPool(&contentRef->transform(), PoolManager::Tag_WinRankItem, kRowAddress);
+            auto taken = co_await poolRef->CheckPool(&contentRef->transform(), PoolManager::Tag_WinRankItem,
+                                                     kRowAddress);
             if (!self || !contentRef || !taken || !*taken) co_return;
             (*taken)->transform().setLocalScale(engine::Vec3(1.f));
         }
         engine::GameObject* child = contentRef->transform().GetChild(i)->gameObject();
         child->SetActive(i + 1 != kMyIdx);
-        if (auto* item = child->GetComponent<WinRankItem>()) item->initData(rows[static_cast<size_t>(i)], kMyIdx);
+        if (auto* item = child->GetComponent<WinRankItem>())
+            item->initData(rows[static_cast<size_t>(i)], kMyIdx);
         child->transform().setLocalPosition(self->getItemPos(i));
     }
 
@@ -223,6 +249,8 @@ engine::Task<void> WinRankDialog::Ranking(engine::Ref<WinRankDialog> self) {
 
     self->myItem->initData(rows[kMyIdx - 1], kMyIdx);
     self->myItem->transform().setLocalPosition(self->getItemPos(kMyIdx - 1));
+    self->myItem->gameObject()->SetActive(true);
+    contentRef->gameObject()->SetActive(true);
 
     engine::GameObject* contentObj = contentRef->gameObject();
     if (!afterWin) {
@@ -252,12 +280,16 @@ void WinRankDialog::CheckChallengeOpen() {
                 mng->Init();
                 mng->setIsCheckSign(false);
             }
-            engine::GameObject* node =
-                imgBackHome && imgBackHome->transform().parent() ? imgBackHome->transform().parent()->gameObject() : nullptr;
-            engine::DelayedCall(1.f, [ref = engine::Ref<engine::GameObject>(node)] {
-                ChallengeGuideMng* mng = ChallengeGuideMng::Ins();
-                if (ref && mng) mng->UpdateGuide(1, &ref->transform(), false);
-            }, true, this);
+            engine::GameObject* node = imgBackHome && imgBackHome->transform().parent()
+                                           ? imgBackHome->transform().parent()->gameObject()
+                                           : nullptr;
+            engine::DelayedCall(
+                1.f,
+                [ref = engine::Ref<engine::GameObject>(node)] {
+                    ChallengeGuideMng* mng = ChallengeGuideMng::Ins();
+                    if (ref && mng) mng->UpdateGuide(1, &ref->transform(), false);
+                },
+                true, this);
         }
     }
     UiFields::Show(btnBack, !guide);
@@ -298,7 +330,8 @@ void WinRankDialog::ReadFields(const engine::FieldReader& f) {
     btnBack = UiFields::Obj(f, "btnBack");
     imgNextLv = UiFields::Obj(f, "imgNextLv");
     imgBackHome = UiFields::Obj(f, "imgBackHome");
-    UiFields::BindButtons(f, this, {{"onBackBtn", [this] { onBackBtn(); }}, {"onNextBtn", [this] { onNextBtn(); }}});
+    UiFields::BindButtons(f, this,
+                          {{"onBackBtn", [this] { onBackBtn(); }}, {"onNextBtn", [this] { onNextBtn(); }}});
 }
 
 void WinRankDialog::DumpFields(engine::Json& out) const { out["rankingDone"] = rankingDone_; }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <set>
 
@@ -16,7 +17,7 @@ using game::UserModel;
 using game::WinRankDialog;
 
 class WinRankTest : public leveluitest::LevelUiTest {
-protected:
+  protected:
     // A main level just won: the record's level is already the next one.
     WinRankDialog* Win(int32_t nextLevel, int32_t coins = 30) {
         UserModel::Ins().setLevel(nextLevel);
@@ -58,7 +59,8 @@ TEST_F(WinRankTest, RowsRunAroundThePlayersNewRankWithThePlayerThird) {
     auto few = WinRankDialog::BuildRows(10, 5, {"甲", "乙"});
     EXPECT_FALSE(few[19].name.empty());
     // Values at the edge of the record's range stay in range.
-    auto edge = WinRankDialog::BuildRows(std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max(), names);
+    auto edge = WinRankDialog::BuildRows(std::numeric_limits<int32_t>::max(),
+                                         std::numeric_limits<int32_t>::max(), names);
     EXPECT_EQ(edge[19].rank, std::numeric_limits<int32_t>::max());
     EXPECT_GE(edge[0].level, std::numeric_limits<int32_t>::max() - 1);
     EXPECT_EQ(edge[2].level, std::numeric_limits<int32_t>::max() - 1);
@@ -94,6 +96,34 @@ TEST_F(WinRankTest, AFirstWinStartsFrom10000AndStoresTheRisenRank) {
     Frames(120);
     EXPECT_LT(glm::length(content.gameObject()->transform().localPosition()), 0.01f);
     EXPECT_FLOAT_EQ(mine->transform().localScale().x, 1.f);
+}
+
+// While the ranking is being built, no row is shown before its data: never the template's blank row with
+// its stand-in rank, head and tier.
+TEST_F(WinRankTest, NoRowShowsBeforeItsData) {
+    UserModel::Ins().setLevel(4);
+    game::GameDataMng::Ins().setCoin(10);
+    engine::World::Get().SetActiveSceneName("Game");
+    auto* dialog = OpenView<WinRankDialog>("WinRankDialog");
+    ASSERT_NE(dialog, nullptr);
+    int frames = 0;
+    for (; frames < 200 && !dialog->rankingDone(); ++frames) {
+        SCOPED_TRACE(frames);
+        std::function<void(engine::Transform&)> check = [&](engine::Transform& t) {
+            for (auto* child : t.children()) {
+                engine::GameObject* o = child->gameObject();
+                if (!o->activeInHierarchy()) continue;
+                if (o->GetComponent<game::WinRankItem>())
+                    EXPECT_NE(TextAt(o, "levelLab"), "")
+                        << child->parent()->gameObject()->name() << " row " << child->GetSiblingIndex();
+                check(*child);
+            }
+        };
+        check(dialog->scroll->transform());
+        Frame();
+    }
+    EXPECT_TRUE(dialog->rankingDone());
+    EXPECT_GT(frames, 1) << "the rows come over several frames";
 }
 
 // The home screen's ranking button opens the same dialog: the ranking around the stored rank, no coins, no
@@ -150,7 +180,9 @@ TEST_F(WinRankTest, TopRanksShowMedalsAndRowsAboveTheTopShowNoPlace) {
 }
 
 TEST_F(WinRankTest, TheTierTipCountsTheLevelsToTheNextTier) {
-    Table("rank", R"({"rank": {"1": {"ID": 1, "name": "青铜", "level": 1}, "2": {"ID": 2, "name": "白银", "level": 20}}})");
+    Table(
+        "rank",
+        R"({"rank": {"1": {"ID": 1, "name": "青铜", "level": 1}, "2": {"ID": 2, "name": "白银", "level": 20}}})");
     WinRankDialog* dialog = Win(12);
     EXPECT_EQ(TextAt(dialog->gameObject(), "bg/tip/tipLab"),
               "<color=#FFFFFF>再过<color=#FFC322>8</color>关,段位升级为白银</color>");
