@@ -1,5 +1,8 @@
 #pragma once
 #include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "engine/render/components/Shape.h"
 #include "engine/render/gl/GlApi.h"
@@ -7,9 +10,9 @@
 
 namespace engine {
 
-// The unit primitives in vertex buffers, made once per kind and level of detail. Faces keep their own
-// corners, so that each carries its face normal (flat shading), and every corner also carries the
-// direction out from the centre, along which an outline shell grows without opening seams.
+// The unit primitives in vertex and index buffers, made once per kind and level of detail. Each face's
+// last corner carries its face normal (flat shading), and every corner also carries the direction out
+// from the centre, along which an outline shell grows without opening seams.
 class GlMeshCache {
   public:
     // Vertex attribute locations; instance attributes follow from kFirstInstanceAttribute.
@@ -21,9 +24,19 @@ class GlMeshCache {
     struct Mesh {
         GLuint vao = 0;
         GLuint vbo = 0;
-        GLsizei vertexCount = 0;
+        GLuint ibo = 0;  // corners of the triangles, three each
+        GLsizei indexCount = 0;
         bool doubleSided = false;
     };
+
+    // A unit primitive as drawn: kVertexFloats per corner (position, normal, outward direction) and three
+    // corners per triangle, the last one carrying the triangle's face normal.
+    static constexpr size_t kVertexFloats = 9;
+    struct IndexedMesh {
+        std::vector<float> vertices;
+        std::vector<uint16_t> indices;
+    };
+    static IndexedMesh Index(const UnitMesh& unit);
 
     GlMeshCache() = default;
     ~GlMeshCache();

@@ -25,26 +25,28 @@ const Vec3 kDefaultLightDirection = glm::normalize(Vec3(0.3f, -1.f, 0.5f));
 // Lifts shadows off the ground plane.
 constexpr float kShadowLift = 0.002f;
 
-const char* kShapeVertex = R"(
-layout(location = 0) in vec3 a_position;
+// Per-vertex corners and per-instance placement, shared by the three shape programs.
+#define VANDRA_SHAPE_INPUTS                      \
+    "layout(location = 0) in vec3 a_position;\n" \
+    "layout(location = 3) in vec4 i_model0;\n"   \
+    "layout(location = 4) in vec4 i_model1;\n"   \
+    "layout(location = 5) in vec4 i_model2;\n"   \
+    "layout(location = 6) in vec4 i_model3;\n"   \
+    "layout(location = 10) in vec4 i_color;\n"   \
+    "uniform mat4 u_viewProj;\n"
+
+// The placement's normal matrix, per instance.
+#define VANDRA_NORMAL_MATRIX                    \
+    "layout(location = 7) in vec3 i_normal0;\n" \
+    "layout(location = 8) in vec3 i_normal1;\n" \
+    "layout(location = 9) in vec3 i_normal2;\n"
+
+// Lit pieces and the ground: each face lit on both sides, the side seen chosen per pixel.
+const char* kLitVertex = VANDRA_SHAPE_INPUTS VANDRA_NORMAL_MATRIX R"(
 layout(location = 1) in vec3 a_normal;
-layout(location = 2) in vec3 a_outward;
-layout(location = 3) in vec4 i_model0;
-layout(location = 4) in vec4 i_model1;
-layout(location = 5) in vec4 i_model2;
-layout(location = 6) in vec4 i_model3;
-layout(location = 7) in vec3 i_normal0;
-layout(location = 8) in vec3 i_normal1;
-layout(location = 9) in vec3 i_normal2;
-layout(location = 10) in vec4 i_color;
-uniform mat4 u_viewProj;
-uniform mat4 u_flatten;
 uniform int u_lightCount;
 uniform vec3 u_lightDir[4];
 uniform vec3 u_lightColor[4];
-uniform int u_unlit;
-uniform float u_outline;
-uniform vec2 u_viewport;
 flat out vec4 v_front;
 flat out vec4 v_back;
 const float kAmbient = 0.45;
@@ -58,32 +60,54 @@ vec3 Lit(vec3 n) {
 }
 void main() {
     mat4 model = mat4(i_model0, i_model1, i_model2, i_model3);
-    mat3 normalMatrix = mat3(i_normal0, i_normal1, i_normal2);
-    vec4 world = u_flatten * (model * vec4(a_position, 1.0));
-    vec4 clip = u_viewProj * world;
-    if (u_outline > 0.0) {
-        vec3 outward = normalize(normalMatrix * a_outward);
-        vec4 ahead = u_viewProj * vec4(world.xyz + outward * 0.01, 1.0);
-        vec2 d = (ahead.xy / ahead.w - clip.xy / clip.w) * u_viewport;
-        if (dot(d, d) > 1e-12) clip.xy += normalize(d) / u_viewport * 2.0 * u_outline * clip.w;
-    }
-    gl_Position = clip;
-    if (u_unlit != 0) {
-        v_front = i_color;
-        v_back = i_color;
-    } else {
-        vec3 n = normalize(normalMatrix * a_normal);
-        v_front = vec4(i_color.rgb * Lit(n), i_color.a);
-        v_back = vec4(i_color.rgb * Lit(-n), i_color.a);
-    }
+    gl_Position = u_viewProj * (model * vec4(a_position, 1.0));
+    vec3 n = normalize(mat3(i_normal0, i_normal1, i_normal2) * a_normal);
+    v_front = vec4(i_color.rgb * Lit(n), i_color.a);
+    v_back = vec4(i_color.rgb * Lit(-n), i_color.a);
 }
 )";
 
-const char* kShapeFragment = R"(
+const char* kLitFragment = R"(
 flat in vec4 v_front;
 flat in vec4 v_back;
 out vec4 o_color;
 void main() { o_color = gl_FrontFacing ? v_front : v_back; }
+)";
+
+// Outline shells: the back faces of the piece pushed out along the screen by the outline's width.
+const char* kOutlineVertex = VANDRA_SHAPE_INPUTS VANDRA_NORMAL_MATRIX R"(
+layout(location = 2) in vec3 a_outward;
+uniform float u_outline;
+uniform vec2 u_viewport;
+flat out vec4 v_color;
+void main() {
+    mat4 model = mat4(i_model0, i_model1, i_model2, i_model3);
+    vec4 world = model * vec4(a_position, 1.0);
+    vec4 clip = u_viewProj * world;
+    vec3 outward = normalize(mat3(i_normal0, i_normal1, i_normal2) * a_outward);
+    vec4 ahead = u_viewProj * vec4(world.xyz + outward * 0.01, 1.0);
+    vec2 d = (ahead.xy / ahead.w - clip.xy / clip.w) * u_viewport;
+    if (dot(d, d) > 1e-12) clip.xy += normalize(d) / u_viewport * 2.0 * u_outline * clip.w;
+    gl_Position = clip;
+    v_color = i_color;
+}
+)";
+
+// Shadows: the piece flattened onto the ground plane along the light, in one colour.
+const char* kShadowVertex = VANDRA_SHAPE_INPUTS R"(
+uniform mat4 u_flatten;
+flat out vec4 v_color;
+void main() {
+    mat4 model = mat4(i_model0, i_model1, i_model2, i_model3);
+    gl_Position = u_viewProj * (u_flatten * (model * vec4(a_position, 1.0)));
+    v_color = i_color;
+}
+)";
+
+const char* kFlatFragment = R"(
+flat in vec4 v_color;
+out vec4 o_color;
+void main() { o_color = v_color; }
 )";
 
 const char* kRibbonVertex = R"(
@@ -113,16 +137,19 @@ GlSceneDrawer::~GlSceneDrawer() {
 }
 
 bool GlSceneDrawer::Init(bool es, std::string& error) {
-    if (!shapes_.Build(es, kShapeVertex, kShapeFragment, error)) return false;
+    if (!lit_.Build(es, kLitVertex, kLitFragment, error)) return false;
+    if (!outlines_.Build(es, kOutlineVertex, kFlatFragment, error)) return false;
+    if (!shadows_.Build(es, kShadowVertex, kFlatFragment, error)) return false;
     if (!ribbons_.Build(es, kRibbonVertex, kRibbonFragment, error)) return false;
-    uViewProj_ = shapes_.Uniform("u_viewProj");
-    uFlatten_ = shapes_.Uniform("u_flatten");
-    uLightCount_ = shapes_.Uniform("u_lightCount");
-    uLightDir_ = shapes_.Uniform("u_lightDir");
-    uLightColor_ = shapes_.Uniform("u_lightColor");
-    uUnlit_ = shapes_.Uniform("u_unlit");
-    uOutline_ = shapes_.Uniform("u_outline");
-    uViewport_ = shapes_.Uniform("u_viewport");
+    uLitViewProj_ = lit_.Uniform("u_viewProj");
+    uLightCount_ = lit_.Uniform("u_lightCount");
+    uLightDir_ = lit_.Uniform("u_lightDir");
+    uLightColor_ = lit_.Uniform("u_lightColor");
+    uOutlineViewProj_ = outlines_.Uniform("u_viewProj");
+    uOutline_ = outlines_.Uniform("u_outline");
+    uViewport_ = outlines_.Uniform("u_viewport");
+    uShadowViewProj_ = shadows_.Uniform("u_viewProj");
+    uFlatten_ = shadows_.Uniform("u_flatten");
     glGenBuffers(1, &instanceBuffer_);
     glGenVertexArrays(1, &ribbonVao_);
     glGenBuffers(1, &ribbonBuffer_);
@@ -170,9 +197,11 @@ void GlSceneDrawer::Collect(const RenderView& view) {
 }
 
 void GlSceneDrawer::AddRun(Pass pass, const Item& item, const Vec4& color, float outline) {
-    const GlMeshCache::Mesh* mesh = &meshes_.Get(item.kind, item.level);
+    // A shadow is a flat silhouette, one level coarser than its piece: its rim moves by about a pixel.
+    const int level = pass == Pass::Shadow ? std::min(item.level + 1, MeshLibrary::kLevels - 1) : item.level;
+    const GlMeshCache::Mesh* mesh = &meshes_.Get(item.kind, level);
     const auto first = static_cast<GLint>(instances_.size() / kInstanceFloats);
-    const Mat3 normal = glm::transpose(glm::inverse(Mat3(item.model)));
+    const Mat3 normal = pass == Pass::Shadow ? Mat3(0.f) : glm::transpose(glm::inverse(Mat3(item.model)));
     const float* m = &item.model[0][0];
     instances_.insert(instances_.end(), m, m + 16);
     const float* n = &normal[0][0];
@@ -257,11 +286,6 @@ void GlSceneDrawer::Draw(const RenderView& view, const std::vector<ScreenTriangl
     for (const Item* it : translucent)
         if (!IsGround(it->layer)) AddRun(Pass::Translucent, *it, it->shape->color(), 0.f);
 
-    const Mat4 viewProj = GlProjection::ViewProjection(view);
-    glUseProgram(shapes_.id());
-    glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, &viewProj[0][0]);
-    const Mat4 identity(1.f);
-    glUniformMatrix4fv(uFlatten_, 1, GL_FALSE, &identity[0][0]);
     float dirs[kMaxLights * 3] = {}, colors[kMaxLights * 3] = {};
     int count = 0;
     if (lights.empty()) {
@@ -276,11 +300,19 @@ void GlSceneDrawer::Draw(const RenderView& view, const std::vector<ScreenTriangl
         for (int k = 0; k < 3; ++k) dirs[count * 3 + k] = d[k], colors[count * 3 + k] = c[k];
         ++count;
     }
-    stats_.shapes = opaque.size() + translucent.size();
+    const Mat4 viewProj = GlProjection::ViewProjection(view);
+    glUseProgram(outlines_.id());
+    glUniformMatrix4fv(uOutlineViewProj_, 1, GL_FALSE, &viewProj[0][0]);
+    glUniform2f(uViewport_, view.width, view.height);
+    glUseProgram(shadows_.id());
+    glUniformMatrix4fv(uShadowViewProj_, 1, GL_FALSE, &viewProj[0][0]);
+    glUniformMatrix4fv(uFlatten_, 1, GL_FALSE, &flatten_[0][0]);
+    glUseProgram(lit_.id());
+    glUniformMatrix4fv(uLitViewProj_, 1, GL_FALSE, &viewProj[0][0]);
     glUniform1i(uLightCount_, count);
     glUniform3fv(uLightDir_, kMaxLights, dirs);
     glUniform3fv(uLightColor_, kMaxLights, colors);
-    glUniform2f(uViewport_, view.width, view.height);
+    stats_.shapes = opaque.size() + translucent.size();
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(float)),
                  instances_.data(), GL_STREAM_DRAW);
@@ -292,7 +324,6 @@ void GlSceneDrawer::Draw(const RenderView& view, const std::vector<ScreenTriangl
             DrawRibbons(view, ribbons);
             ribbonsDrawn = true;
             previous = nullptr;
-            glUseProgram(shapes_.id());
         }
         Execute(run, previous);
         previous = &run;
@@ -330,13 +361,12 @@ void GlSceneDrawer::Execute(const Run& run, const Run* previous) {
         } else {
             glDisable(GL_STENCIL_TEST);
         }
-        glUniform1i(uUnlit_, shadow || run.pass == Pass::Outline ? 1 : 0);
-        const Mat4 identity(1.f);
-        glUniformMatrix4fv(uFlatten_, 1, GL_FALSE, shadow ? &flatten_[0][0] : &identity[0][0]);
+        glUseProgram(shadow ? shadows_.id() : run.pass == Pass::Outline ? outlines_.id() : lit_.id());
     }
-    glUniform1f(uOutline_, run.outline);
-    const bool cull = run.pass != Pass::Shadow && !run.mesh->doubleSided;
-    if (cull) {
+    if (run.pass == Pass::Outline) glUniform1f(uOutline_, run.outline);
+    // A flattened face turned to the light lands on the ground facing up, as the face itself faces the
+    // viewer: the faces turned away cover the same ground again and are dropped.
+    if (!run.mesh->doubleSided) {
         glEnable(GL_CULL_FACE);
         glCullFace(run.pass == Pass::Outline ? GL_FRONT : GL_BACK);
     } else {
@@ -360,9 +390,9 @@ void GlSceneDrawer::Execute(const Run& run, const Run* previous) {
     for (size_t c = 0; c < 4; ++c) attribute(4, c * 4);
     for (size_t c = 0; c < 3; ++c) attribute(3, 16 + c * 3);
     attribute(4, 25);
-    glDrawArraysInstanced(GL_TRIANGLES, 0, run.mesh->vertexCount, run.count);
+    glDrawElementsInstanced(GL_TRIANGLES, run.mesh->indexCount, GL_UNSIGNED_SHORT, nullptr, run.count);
     stats_.drawCalls++;
-    stats_.triangles += static_cast<size_t>(run.mesh->vertexCount / 3) * static_cast<size_t>(run.count);
+    stats_.triangles += static_cast<size_t>(run.mesh->indexCount / 3) * static_cast<size_t>(run.count);
 }
 
 void GlSceneDrawer::DrawRibbons(const RenderView& view, const std::vector<ScreenTriangle>& ribbons) {

@@ -66,14 +66,17 @@ class GlSceneDrawer {
     void Execute(const Run& run, const Run* previous);
     void DrawRibbons(const RenderView& view, const std::vector<ScreenTriangle>& ribbons);
 
-    GlProgram shapes_;
+    GlProgram lit_;
+    GlProgram outlines_;
+    GlProgram shadows_;
     GlProgram ribbons_;
     GlMeshCache meshes_;
     GLuint instanceBuffer_ = 0;
     GLuint ribbonVao_ = 0;
     GLuint ribbonBuffer_ = 0;
-    GLint uViewProj_ = -1, uFlatten_ = -1, uLightCount_ = -1, uLightDir_ = -1, uLightColor_ = -1,
-          uUnlit_ = -1, uOutline_ = -1, uViewport_ = -1;
+    GLint uLitViewProj_ = -1, uLightCount_ = -1, uLightDir_ = -1, uLightColor_ = -1;
+    GLint uOutlineViewProj_ = -1, uOutline_ = -1, uViewport_ = -1;
+    GLint uShadowViewProj_ = -1, uFlatten_ = -1;
     std::vector<Item> items_;
     std::vector<float> instances_;
     std::vector<Run> runs_;

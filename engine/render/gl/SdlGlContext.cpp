@@ -1,5 +1,7 @@
 #include "engine/render/gl/SdlGlContext.h"
 
+#include "engine/core/Log.h"
+
 namespace engine {
 
 namespace {
@@ -27,7 +29,8 @@ std::unique_ptr<SdlGlContext> SdlGlContext::Create(const std::string& title, int
         SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                               width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
         if (!window) {
-            error += std::string(error.empty() ? "" : "; ") + "window not opened: " + SDL_GetError();
+            error += std::string(error.empty() ? "" : "; ") + (p.es ? "OpenGL ES 3.0" : "core profile") +
+                     " window not opened: " + SDL_GetError();
             continue;
         }
         SDL_GLContext context = SDL_GL_CreateContext(window);
@@ -38,6 +41,7 @@ std::unique_ptr<SdlGlContext> SdlGlContext::Create(const std::string& title, int
             continue;
         }
         SDL_GL_SetSwapInterval(1);
+        if (!p.es) Log::Info("The window draws with the desktop core profile; " + error);
         return std::unique_ptr<SdlGlContext>(new SdlGlContext(window, context, p.es));
     }
     return nullptr;
