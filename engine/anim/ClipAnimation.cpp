@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/FieldReader.h"
 #include "engine/core/Log.h"
@@ -11,7 +12,13 @@ namespace engine {
 
 namespace {
 constexpr float kEpsilon = 1e-5f;
+
+// Bit for bit, so that a skipped write leaves exactly what the write would have stored.
+template <class T>
+bool Same(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
+}  // namespace
 
 void ClipAnimation::ReadFields(const FieldReader& f) {
     wrapMode_ = WrapModeFromText(f.Get<std::string>("wrapMode", ""), wrapMode_);
@@ -79,6 +86,8 @@ bool ClipAnimation::AddTrack(const std::string& clipName, ClipTrack track) {
     ClipState* s = Find(clipName);
     if (!s) return false;
     s->tracks.push_back(std::move(track));
+    const auto clip = static_cast<size_t>(s - states_.data());
+    if (clip < bindings_.size()) bindings_[clip].bound = false;
     return true;
 }
 
@@ -97,7 +106,7 @@ bool ClipAnimation::Play(const std::string& clipName) {
         target->enabled = true;
         target->time = 0.f;
         target->playFrame = Time::frameCount();
-        Sample(*target, 0.f);
+        Sample(static_cast<size_t>(target - states_.data()), 0.f);
     }
     return true;
 }
@@ -142,21 +151,22 @@ void ClipAnimation::OnEnable() {
 void ClipAnimation::Update() {
     const int64_t frame = Time::frameCount();
     const float dt = Time::deltaTime();
-    for (auto& s : states_) {
+    for (size_t i = 0; i < states_.size(); ++i) {
+        ClipState& s = states_[i];
         if (!s.enabled || s.playFrame == frame) continue;
         s.time += dt;
         if (s.wrapMode == WrapMode::Loop) {
             if (s.length > 0.f) s.time = std::fmod(s.time, s.length);
-            Sample(s, s.time);
+            Sample(i, s.time);
         } else if (s.wrapMode == WrapMode::Clamp) {
             s.time = std::min(s.time, s.length);
-            Sample(s, s.time);
+            Sample(i, s.time);
         } else if (s.time + kEpsilon >= s.length) {
-            Sample(s, s.length);
+            Sample(i, s.length);
             s.enabled = false;
             s.time = 0.f;
         } else {
-            Sample(s, s.time);
+            Sample(i, s.time);
         }
     }
 }
@@ -166,24 +176,55 @@ Transform* ClipAnimation::TrackTarget(const std::string& path) const {
     return transform().Find(path);
 }
 
-const ClipAnimation::RestPose& ClipAnimation::Rest(const std::string& path, const Transform& target) {
-    for (const auto& r : rest_)
-        if (r.path == path) return r;
+size_t ClipAnimation::Rest(const std::string& path, const Transform& target) {
+    for (size_t i = 0; i < rest_.size(); ++i)
+        if (rest_[i].path == path) return i;
     rest_.push_back(RestPose{path, target.localPosition(), target.localRotation(), target.localScale()});
-    return rest_.back();
+    return rest_.size() - 1;
 }
 
-void ClipAnimation::Sample(const ClipState& state, float time) {
-    for (const ClipTrack& track : state.tracks) {
-        Transform* target = TrackTarget(track.path);
+void ClipAnimation::Sample(size_t clip, float time) {
+    const ClipState& state = states_[clip];
+    if (bindings_.size() < states_.size()) bindings_.resize(states_.size());
+    ClipBindings& bindings = bindings_[clip];
+    const uint32_t layout = transform().layoutVersion();
+    // Targets and rest poses are found track by track, just before each is sampled, as a first sample
+    // always did: a rest pose is the child's pose before this clip's earlier tracks moved it.
+    const bool bind = !bindings.bound || bindings.layout != layout;
+    if (bind) {
+        bindings.bound = true;
+        bindings.layout = layout;
+        bindings.tracks.assign(state.tracks.size(), Binding{});
+    }
+    for (size_t k = 0; k < state.tracks.size(); ++k) {
+        const ClipTrack& track = state.tracks[k];
+        Binding& b = bindings.tracks[k];
+        if (bind) {
+            b.target = TrackTarget(track.path);
+            if (b.target) b.rest = Rest(track.path, *b.target);
+        }
+        Transform* target = b.target;
         if (!target) continue;
-        const RestPose rest = Rest(track.path, *target);
-        if (!track.position.empty())
-            target->setLocalPosition(rest.position + track.position.Sample(time, track.stepped));
-        if (!track.rotation.empty())
-            target->setLocalRotation(rest.rotation *
-                                     QuatFromEuler(track.rotation.Sample(time, track.stepped)));
-        if (!track.scale.empty()) target->setLocalScale(rest.scale * track.scale.Sample(time, track.stepped));
+        const RestPose& rest = rest_[b.rest];
+        // A value the transform already holds is not written again: nothing moved.
+        if (!track.position.empty()) {
+            const Vec3 p = rest.position + track.position.Sample(time, track.stepped, b.hints[0]);
+            if (!Same(p, target->localPosition())) target->setLocalPosition(p);
+        }
+        if (!track.rotation.empty()) {
+            const Vec3 e = track.rotation.Sample(time, track.stepped, b.hints[1]);
+            if (!b.turned || !Same(e, b.euler)) {
+                b.turned = true;
+                b.euler = e;
+                b.turn = rest.rotation * QuatFromEuler(e);
+                b.rotation = glm::normalize(b.turn);
+            }
+            if (!Same(b.rotation, target->localRotation())) target->setLocalRotation(b.turn);
+        }
+        if (!track.scale.empty()) {
+            const Vec3 sc = rest.scale * track.scale.Sample(time, track.stepped, b.hints[2]);
+            if (!Same(sc, target->localScale())) target->setLocalScale(sc);
+        }
     }
 }
 

@@ -71,14 +71,32 @@ class ClipAnimation : public Component {
         Vec3 scale{1.f};
     };
 
+    // Where one track of a clip lands, found once for as long as the children keep their layout, and what
+    // it last wrote there.
+    struct Binding {
+        Transform* target = nullptr;
+        size_t rest = 0;              // in rest_
+        size_t hints[3] = {0, 0, 0};  // key pairs of position, rotation, scale
+        bool turned = false;          // euler and rotation hold a sampled turn
+        Vec3 euler{0.f};
+        Quat turn{1.f, 0.f, 0.f, 0.f};      // the rest rotation turned by euler, as handed to the transform
+        Quat rotation{1.f, 0.f, 0.f, 0.f};  // the same, normalized as the transform keeps it
+    };
+    struct ClipBindings {
+        bool bound = false;
+        uint32_t layout = 0;  // the transform's layout version they were found at
+        std::vector<Binding> tracks;
+    };
+
     const ClipState* Find(const std::string& name) const;
     ClipState* Find(const std::string& name);
     void ReadTracks(const Json& clip, const std::string& clipName);
-    void Sample(const ClipState& state, float time);
+    void Sample(size_t clip, float time);
     Transform* TrackTarget(const std::string& path) const;
-    const RestPose& Rest(const std::string& path, const Transform& target);
+    size_t Rest(const std::string& path, const Transform& target);
 
     std::vector<ClipState> states_;
+    std::vector<ClipBindings> bindings_;  // by clip, as states_
     std::vector<RestPose> rest_;
     std::string defaultClip_;
     WrapMode wrapMode_ = WrapMode::Default;

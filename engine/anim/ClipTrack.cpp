@@ -5,13 +5,27 @@
 namespace engine {
 
 Vec3 ClipCurve::Sample(float t, bool stepped) const {
+    size_t hint = 0;
+    return Sample(t, stepped, hint);
+}
+
+Vec3 ClipCurve::Sample(float t, bool stepped, size_t& hint) const {
     if (keys.empty()) return Vec3{0.f};
-    if (t <= keys.front().time) return keys.front().value;
+    if (!(t > keys.front().time)) return keys.front().value;  // a time that is not a number too
     if (t >= keys.back().time) return keys.back().value;
-    const auto next =
-        std::upper_bound(keys.begin(), keys.end(), t, [](float time, const Key& k) { return time < k.time; });
-    const Key& b = *next;
-    const Key& a = *(next - 1);
+    // The pair (a, b) with a.time <= t < b.time: the hint's pair, the one after it, or a search.
+    auto holds = [&](size_t i) { return i + 1 < keys.size() && keys[i].time <= t && t < keys[i + 1].time; };
+    if (!holds(hint)) {
+        if (holds(hint + 1)) {
+            ++hint;
+        } else {
+            const auto next = std::upper_bound(keys.begin(), keys.end(), t,
+                                               [](float time, const Key& k) { return time < k.time; });
+            hint = static_cast<size_t>(next - keys.begin()) - 1;
+        }
+    }
+    const Key& a = keys[hint];
+    const Key& b = keys[hint + 1];
     const float span = b.time - a.time;
     if (stepped || span <= 0.f) return a.value;
     const float u = (t - a.time) / span;

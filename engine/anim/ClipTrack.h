@@ -19,6 +19,9 @@ struct ClipCurve {
     // The value at time t: held before the first key and after the last; between keys linear, or the
     // earlier key's value when stepped.
     Vec3 Sample(float t, bool stepped) const;
+    // The same, starting from the key pair of the last call (`hint`, kept up to date), which a playing
+    // clip meets again frame after frame.
+    Vec3 Sample(float t, bool stepped, size_t& hint) const;
 };
 
 // The keys that move one child of a clip's object. Values are relative to the child's pose before any

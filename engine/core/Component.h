@@ -44,8 +44,10 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // These two note that they do nothing, so the frame loop stops calling them; an override never calls
+    // them.
+    virtual void Update() { idleUpdate_ = true; }
+    virtual void LateUpdate() { idleLateUpdate_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -60,6 +62,8 @@ private:
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
     bool destroyed_ = false;
     bool destroyRequested_ = false;
+    bool idleUpdate_ = false;      // Update is the one above
+    bool idleLateUpdate_ = false;  // LateUpdate is the one above
 };
 
 }  // namespace engine

@@ -27,7 +27,10 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
 
     uint64_t id() const { return id_; }
     const std::string& name() const { return name_; }
-    void setName(const std::string& n) { name_ = n; }
+    void setName(const std::string& n) {
+        name_ = n;
+        if (transform_.parent_) transform_.parent_->TouchLayout();
+    }
     int layer() const { return layer_; }
     void setLayer(int l) { layer_ = l; }
     const std::string& tag() const { return tag_; }
@@ -93,8 +96,14 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
     // Components that a spatial index files by this object's placement (colliders); moves of objects
     // without any are skipped by the index.
-    void AddSpatialRef() { ++spatialRefs_; }
-    void RemoveSpatialRef() { --spatialRefs_; }
+    void AddSpatialRef() {
+        ++spatialRefs_;
+        transform_.AddSpatialBelow(1);
+    }
+    void RemoveSpatialRef() {
+        --spatialRefs_;
+        transform_.AddSpatialBelow(-1);
+    }
     bool hasSpatialRefs() const { return spatialRefs_ > 0; }
 
   private:

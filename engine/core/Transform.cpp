@@ -41,17 +41,13 @@ void Transform::ClearMoved() {
 }
 
 void Transform::MarkMovedTree() {
-    // A listed transform has its subtree listed already, so the walk stops there.
+    // A listed transform has its subtree listed already, so the walk stops there, as it does at parts that
+    // carry no spatial piece (the moving parts of a model).
     auto& list = MovedList();
-    std::vector<Transform*> stack{this};
-    while (!stack.empty()) {
-        Transform* t = stack.back();
-        stack.pop_back();
-        if (t->movedIndex_ >= 0) continue;
-        t->movedIndex_ = static_cast<int>(list.size());
-        list.push_back(t);
-        for (Transform* c : t->children_) stack.push_back(c);
-    }
+    movedIndex_ = static_cast<int>(list.size());
+    list.push_back(this);
+    for (Transform* c : children_)
+        if (c->movedIndex_ < 0 && c->spatialBelow_ > 0) c->MarkMovedTree();
 }
 
 Quat QuatFromEuler(const Vec3& e) {
@@ -131,6 +127,8 @@ void Transform::DetachFromParent() {
     if (!parent_) return;
     auto& ch = parent_->children_;
     ch.erase(std::remove(ch.begin(), ch.end(), this), ch.end());
+    if (spatialBelow_ != 0) parent_->AddSpatialBelow(-spatialBelow_);
+    parent_->TouchLayout();
     parent_ = nullptr;
     MarkMoved();
 }
@@ -145,7 +143,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Transform* old = parent_;
     DetachFromParent();
     parent_ = parent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_) {
+        parent_->children_.push_back(this);
+        if (spatialBelow_ != 0) parent_->AddSpatialBelow(spatialBelow_);
+        parent_->TouchLayout();
+    }
     MarkMoved();
     owner_->RefreshActiveTree();
     if (worldPositionStays) {
@@ -182,6 +184,7 @@ void Transform::SetSiblingIndex(int index) {
     ch.erase(std::remove(ch.begin(), ch.end(), this), ch.end());
     index = std::clamp(index, 0, static_cast<int>(ch.size()));
     ch.insert(ch.begin() + index, this);
+    parent_->TouchLayout();
 }
 
 void Transform::SetAsLastSibling() {

@@ -92,20 +92,30 @@ class Transform {
     Transform* root();
     bool IsChildOf(const Transform* other) const;
 
-    // Transforms whose world placement may have changed since the last ClearMoved, each listed once; a
-    // listed transform's whole subtree is listed too. Spatial indexes read it instead of scanning
-    // everything.
+    // Transforms whose world placement may have changed since the last ClearMoved, each listed once, and
+    // only where a spatial piece (a collider) sits on it or below it: a listed transform's subtree is listed
+    // too, down to the parts that carry none. Spatial indexes read it instead of scanning everything.
     static const std::vector<Transform*>& Moved();
     static void ClearMoved();
     void MarkMoved() {
-        if (movedIndex_ < 0) MarkMovedTree();
+        if (movedIndex_ < 0 && spatialBelow_ > 0) MarkMovedTree();
     }
+    // Changes whenever a child is added, removed, renamed or reordered anywhere below this transform, so a
+    // path found once stays good for as long as it holds.
+    uint32_t layoutVersion() const { return layoutVersion_; }
 
   private:
     friend class GameObject;
     friend class World;
     void DetachFromParent();
     void MarkMovedTree();
+    // Counts spatial pieces on this transform and its parents.
+    void AddSpatialBelow(int n) {
+        for (Transform* t = this; t; t = t->parent_) t->spatialBelow_ += n;
+    }
+    void TouchLayout() {
+        for (Transform* t = this; t; t = t->parent_) ++t->layoutVersion_;
+    }
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
@@ -114,6 +124,8 @@ class Transform {
     Quat localRotation_{1.f, 0.f, 0.f, 0.f};
     Vec3 localScale_{1.f};
     int movedIndex_ = -1;
+    int spatialBelow_ = 0;  // spatial pieces on this object and in its subtree
+    uint32_t layoutVersion_ = 0;
 };
 
 }  // namespace engine

@@ -6,7 +6,9 @@ namespace engine {
 
 namespace {
 World* instance = nullptr;
-}
+constexpr uint8_t kIdleUpdate = 1;
+constexpr uint8_t kIdleLateUpdate = 2;
+}  // namespace
 
 World& World::Get() {
     if (!instance) instance = new World();
@@ -22,6 +24,7 @@ void World::Reset() {
     w.objects_.clear();
     w.roots_.clear();
     w.order_.clear();
+    w.idle_.clear();
     w.destroyQueue_.clear();
     w.componentDestroyQueue_.clear();
     w.pendingAwake_.clear();
@@ -37,6 +40,7 @@ GameObject* World::Create(const std::string& name, GameObject* parent) {
     if (parent) {
         raw->transform_.parent_ = &parent->transform_;
         parent->transform_.children_.push_back(&raw->transform_);
+        parent->transform_.TouchLayout();
         raw->activeInHierarchy_ = parent->activeInHierarchy_;
         raw->transform_.MarkMoved();
     } else {
@@ -48,6 +52,7 @@ GameObject* World::Create(const std::string& name, GameObject* parent) {
 void World::OnAttached(Component* c) {
     c->order_ = nextOrder_++;
     order_.push_back(c);
+    idle_.push_back(0);
     if (deferDepth_ > 0) {
         pendingAwake_.push_back(c);
         return;
@@ -135,9 +140,11 @@ void World::OnParentChanged(GameObject* obj, Transform* oldParent) {
 }
 
 void World::UpdateComponents() {
-    // Components added during the loop are appended and wait for the next frame.
+    // Components added during the loop are appended and wait for the next frame. A component whose
+    // Update does nothing is marked after it has started, and skipped from then on without being read.
     const size_t n = order_.size();
     for (size_t i = 0; i < n; ++i) {
+        if (idle_[i] & kIdleUpdate) continue;
         Component* c = order_[i];
         if (c->destroyed_ || !c->enabled_ || !c->awoken_ || !c->owner_->activeInHierarchy()) continue;
         if (!c->started_) {
@@ -146,15 +153,18 @@ void World::UpdateComponents() {
             if (c->destroyed_ || !c->enabled_ || !c->owner_->activeInHierarchy()) continue;
         }
         c->Update();
+        if (c->idleUpdate_) idle_[i] |= kIdleUpdate;
     }
 }
 
 void World::LateUpdateComponents() {
     const size_t n = order_.size();
     for (size_t i = 0; i < n; ++i) {
+        if (idle_[i] & kIdleLateUpdate) continue;
         Component* c = order_[i];
         if (c->destroyed_ || !c->enabled_ || !c->started_ || !c->owner_->activeInHierarchy()) continue;
         c->LateUpdate();
+        if (c->idleLateUpdate_) idle_[i] |= kIdleLateUpdate;
     }
 }
 
@@ -228,6 +238,8 @@ void World::DestroyNow(GameObject* obj) {
     if (Transform* p = obj->transform_.parent_) {
         auto& ch = p->children_;
         ch.erase(std::remove(ch.begin(), ch.end(), &obj->transform_), ch.end());
+        if (obj->transform_.spatialBelow_ != 0) p->AddSpatialBelow(-obj->transform_.spatialBelow_);
+        p->TouchLayout();
         obj->transform_.parent_ = nullptr;
         obj->RefreshActiveTree();
     } else {
@@ -236,9 +248,15 @@ void World::DestroyNow(GameObject* obj) {
 }
 
 void World::EndFrame() {
-    order_.erase(
-        std::remove_if(order_.begin(), order_.end(), [](const Component* c) { return c->destroyed_; }),
-        order_.end());
+    size_t kept = 0;
+    for (size_t i = 0; i < order_.size(); ++i) {
+        if (order_[i]->destroyed_) continue;
+        order_[kept] = order_[i];
+        idle_[kept] = idle_[i];
+        ++kept;
+    }
+    order_.resize(kept);
+    idle_.resize(kept);
     graveyard_.clear();
 }
 

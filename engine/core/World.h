@@ -79,6 +79,8 @@ class World {
     // Creation order. Entries stay valid for the whole frame: a destroyed component is kept in the graveyard
     // until EndFrame, which drops it from here first.
     std::vector<Component*> order_;
+    // By order_: kIdleUpdate / kIdleLateUpdate once that hook of the component was seen to do nothing.
+    std::vector<uint8_t> idle_;
     std::vector<std::weak_ptr<GameObject>> destroyQueue_;
     std::vector<std::weak_ptr<Component>> componentDestroyQueue_;
     std::vector<std::shared_ptr<void>> graveyard_;
