@@ -50,7 +50,9 @@ void BroadPhase::Unfile(Collider* c) {
                 auto it = cells_.find(Key(x, z));
                 if (it == cells_.end()) continue;
                 auto& list = it->second;
-                list.erase(std::remove(list.begin(), list.end(), c), list.end());
+                list.erase(
+                    std::remove_if(list.begin(), list.end(), [c](const Entry& e) { return e.collider == c; }),
+                    list.end());
                 if (list.empty()) cells_.erase(it);
             }
     } else if (c->gridState_ == Collider::GridState::Everywhere) {
@@ -106,7 +108,7 @@ void BroadPhase::File(Collider* c) {
         maxZ_ = std::max(maxZ_, range.z1);
     }
     for (int32_t x = range.x0; x <= range.x1; ++x)
-        for (int32_t z = range.z0; z <= range.z1; ++z) cells_[Key(x, z)].push_back(c);
+        for (int32_t z = range.z0; z <= range.z1; ++z) cells_[Key(x, z)].push_back(Entry{c, center, r});
     c->gridX0_ = range.x0;
     c->gridZ0_ = range.z0;
     c->gridX1_ = range.x1;
@@ -167,7 +169,7 @@ bool BroadPhase::Query(const Ray& ray, float maxDistance, std::vector<Collider*>
     if (++stamp_ == 0) {
         // The stamp wrapped: no collider may still carry a current one.
         for (auto& [key, list] : cells_)
-            for (Collider* c : list) c->queryStamp_ = 0;
+            for (const Entry& e : list) e.collider->queryStamp_ = 0;
         for (Collider* c : everywhere_) c->queryStamp_ = 0;
         stamp_ = 1;
     }
@@ -177,6 +179,14 @@ bool BroadPhase::Query(const Ray& ray, float maxDistance, std::vector<Collider*>
         out.push_back(c);
     };
     for (Collider* c : everywhere_) offer(c);
+    // The caller's cheap rejection on the same sphere with a smaller slack, so nothing it would keep is
+    // turned away here.
+    auto passesNear = [&](const Entry& e) {
+        const Vec3 oc = e.center - o;
+        const float along = glm::dot(oc, d);
+        if (glm::dot(oc, oc) - along * along > e.radius * e.radius) return false;
+        return !(along + e.radius < 0.f || along - e.radius > maxDistance);
+    };
 
     float t0, t1;
     if (!Clip(ray, maxDistance, t0, t1)) return true;
@@ -198,7 +208,8 @@ bool BroadPhase::Query(const Ray& ray, float maxDistance, std::vector<Collider*>
     const float tDeltaZ = stepZ == 0 ? kInf : kCellSize / std::abs(d.z);
     for (;;) {
         if (const auto* list = Cell(ix, iz))
-            for (Collider* c : *list) offer(c);
+            for (const Entry& e : *list)
+                if (passesNear(e)) offer(e.collider);
         const float next = std::min(tMaxX, tMaxZ);
         if (next > t1 || next == kInf) break;
         if (tMaxX < tMaxZ) {

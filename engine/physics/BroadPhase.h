@@ -32,6 +32,13 @@ class BroadPhase {
     bool Query(const Ray& ray, float maxDistance, std::vector<Collider*>& out);
 
   private:
+    // A filed collider with the sphere it was filed by, so a query turns away the ones its ray passes
+    // clear of without reading them.
+    struct Entry {
+        Collider* collider;
+        Vec3 center;
+        float radius;  // the rejection's slack and a margin more
+    };
     struct CellRange {
         int32_t x0 = 0, z0 = 0, x1 = -1, z1 = -1;
     };
@@ -42,12 +49,12 @@ class BroadPhase {
         return (static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(z);
     }
     bool Clip(const Ray& ray, float maxDistance, float& t0, float& t1) const;
-    const std::vector<Collider*>* Cell(int32_t x, int32_t z) const {
+    const std::vector<Entry>* Cell(int32_t x, int32_t z) const {
         auto it = cells_.find(Key(x, z));
         return it == cells_.end() ? nullptr : &it->second;
     }
 
-    std::unordered_map<uint64_t, std::vector<Collider*>> cells_;
+    std::unordered_map<uint64_t, std::vector<Entry>> cells_;
     std::vector<Collider*> everywhere_;
     std::vector<Collider*> pending_;
     // Cells that ever held a collider; rays are walked only inside them.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -245,6 +247,109 @@ TEST_F(ClipTrackTest, BadTracksAreSkippedWithAWarning) {
     EXPECT_EQ(anim->GetState("Stand")->tracks.size(), 2u);
     EXPECT_NEAR(skin_->localPosition().y, 3.f, 1e-5f);
     EXPECT_NEAR(skin_->localScale().y, 1.f, 1e-5f);
+}
+
+// A clip found its children once; when the model's children change under it, it moves the ones that hold
+// its paths now, and lets go of the ones that left.
+TEST_F(ClipTrackTest, TracksFollowTheChildrenWhenTheModelChanges) {
+    struct Case {
+        const char* name;
+        Transform* (*change)(GameObject* model, Transform* oldSkin);  // the new "skin"
+        bool oldStays;
+    };
+    const Case cases[] = {
+        {"replaced",
+         [](GameObject* model, Transform* old) {
+             DestroyImmediate(old->gameObject());
+             return &GameObject::Create("skin", model)->transform();
+         },
+         false},
+        {"renamed",
+         [](GameObject* model, Transform* old) {
+             auto* other = GameObject::Create("other", model);
+             old->gameObject()->setName("old");
+             other->setName("skin");
+             return &other->transform();
+         },
+         true},
+        {"moved away",
+         [](GameObject* model, Transform* old) {
+             old->SetParent(&GameObject::Create("elsewhere")->transform(), false);
+             return &GameObject::Create("skin", model)->transform();
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Reset();
+        auto* anim = MakeModel(Clips("Loop", "Linear"));
+        anim->setWrapMode(WrapMode::Loop);
+        ASSERT_TRUE(anim->Play("Bump"));
+        Frame(kDt);
+        ASSERT_NEAR(skin_->localPosition().y, 0.2f, 1e-4f);
+        Transform* old = skin_;
+        Transform* now = c.change(anim->gameObject(), old);
+        const Vec3 oldPose = c.oldStays ? old->localPosition() : Vec3{0.f};
+        Frame(kDt);
+        EXPECT_NEAR(now->localPosition().y, 0.4f, 1e-4f);
+        EXPECT_NEAR(now->localEulerAngles().z, 30.f, 1e-2f);
+        if (c.oldStays) EXPECT_EQ(old->localPosition(), oldPose);
+    }
+}
+
+// A held pose is written again over a move made from outside, as every sample always did.
+TEST_F(ClipTrackTest, AHeldPoseIsRestoredOverAnOutsideMove) {
+    auto* anim = MakeModel(Clips("Clamp", "Step"));
+    anim->setWrapMode(WrapMode::Clamp);
+    ASSERT_TRUE(anim->Play("Bump"));
+    for (int i = 0; i < 8; ++i) Frame(kDt);  // held on the last keys
+    ASSERT_TRUE(anim->IsPlaying("Bump"));
+    const Vec3 position = skin_->localPosition();
+    const Quat rotation = skin_->localRotation();
+    skin_->setLocalPosition({5.f, 5.f, 5.f});
+    skin_->setLocalEulerAngles({0.f, 90.f, 0.f});
+    Frame(kDt);
+    EXPECT_EQ(skin_->localPosition(), position);
+    EXPECT_EQ(skin_->localRotation(), rotation);
+}
+
+// Sampling on from the last key pair answers exactly as a search from the first key, whichever way time
+// goes: forward a frame at a time, round a loop, or jumping anywhere.
+TEST(ClipCurveTest, SamplingFromTheLastKeysMatchesASearchFromTheStart) {
+    auto curve = [](std::vector<float> times) {
+        ClipCurve c;
+        for (size_t i = 0; i < times.size(); ++i)
+            c.keys.push_back({times[i], Vec3{float(i), float(i * i), -float(i)}});
+        return c;
+    };
+    auto expected = [](const ClipCurve& c, float t, bool stepped) {
+        if (!(t > c.keys.front().time)) return c.keys.front().value;
+        if (t >= c.keys.back().time) return c.keys.back().value;
+        size_t a = 0;
+        while (c.keys[a + 1].time <= t) ++a;
+        const auto& k0 = c.keys[a];
+        const auto& k1 = c.keys[a + 1];
+        if (stepped) return k0.value;
+        return k0.value + (k1.value - k0.value) * ((t - k0.time) / (k1.time - k0.time));
+    };
+    const ClipCurve curves[] = {curve({0.5f}), curve({0.f, 1.f}), curve({0.f, 0.2f, 0.2f, 0.4f, 1.f}),
+                                curve({0.1f, 0.15f, 0.3f, 0.6f, 0.61f, 0.9f})};
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> anywhere(-0.2f, 1.2f);
+    for (const ClipCurve& c : curves)
+        for (bool stepped : {false, true}) {
+            std::vector<float> times;
+            for (int i = 0; i < 40; ++i) times.push_back(i * 0.035f);                        // forward
+            for (int i = 0; i < 60; ++i) times.push_back(std::fmod(i * 0.07f, 1.f));         // round a loop
+            for (int i = 0; i < 60; ++i) times.push_back(anywhere(rng));                     // jumps
+            for (float t : {0.2f, 0.2f, 0.4f, 0.f, 1.f, std::nanf("")}) times.push_back(t);  // on keys
+            size_t hint = 0;
+            for (float t : times) {
+                const Vec3 want = expected(c, t, stepped);
+                EXPECT_EQ(c.Sample(t, stepped, hint), want) << "at " << t;
+                EXPECT_EQ(c.Sample(t, stepped), want) << "at " << t;
+            }
+        }
 }
 
 }  // namespace

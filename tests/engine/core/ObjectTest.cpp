@@ -141,3 +141,52 @@ TEST_F(ObjectTest, DisabledComponentIsNotUpdated) {
     Frame();
     EXPECT_EQ(events, (std::vector<std::string>{"p.enable", "p.start", "p.update"}));
 }
+
+namespace {
+struct Quiet : Component {};
+struct LateProbe : Component {
+    std::string tag;
+    explicit LateProbe(std::string t) : tag(std::move(t)) {}
+    void LateUpdate() override { events.push_back(tag + ".late"); }
+};
+}  // namespace
+
+// Components with nothing to do each frame are passed over; the ones between them keep every hook, in
+// order, while destroys shrink the list around them.
+TEST_F(ObjectTest, ComponentsWithNothingToDoDoNotHideTheOthersAsTheListShrinks) {
+    std::vector<GameObject*> quiet, busy;
+    for (int i = 0; i < 4; ++i) {
+        quiet.push_back(GameObject::Create("q" + std::to_string(i)));
+        quiet.back()->AddComponent<Quiet>();
+        quiet.back()->AddComponent<Quiet>();
+        auto* o = busy.emplace_back(GameObject::Create("o" + std::to_string(i)));
+        o->AddComponent<Probe>("u" + std::to_string(i));
+        o->AddComponent<LateProbe>("l" + std::to_string(i));
+    }
+    auto frameEvents = [&] {
+        events.clear();
+        Frame();
+        std::vector<std::string> seen;
+        for (auto& e : events)
+            if (e.ends_with(".update") || e.ends_with(".late")) seen.push_back(e);
+        return seen;
+    };
+    const std::vector<std::string> all{"u0.update", "u1.update", "u2.update", "u3.update",
+                                       "l0.late",   "l1.late",   "l2.late",   "l3.late"};
+    EXPECT_EQ(frameEvents(), all);
+    EXPECT_EQ(frameEvents(), all);
+    Destroy(quiet[0]);
+    Destroy(quiet[2]);
+    Destroy(busy[1]);
+    frameEvents();
+    const std::vector<std::string> left{"u0.update", "u2.update", "u3.update",
+                                        "l0.late",   "l2.late",   "l3.late"};
+    EXPECT_EQ(frameEvents(), left);
+    // A new one joins behind them, and a disabled one comes back to its hooks.
+    GameObject::Create("late")->AddComponent<Probe>("u4");
+    busy[2]->SetActive(false);
+    frameEvents();
+    busy[2]->SetActive(true);
+    EXPECT_EQ(frameEvents(), (std::vector<std::string>{"u0.update", "u2.update", "u3.update", "u4.update",
+                                                       "l0.late", "l2.late", "l3.late"}));
+}

@@ -166,4 +166,45 @@ TEST_F(BroadPhaseTest, RaysThatCannotBeWalkedFallBackToTheFullScan) {
     EXPECT_TRUE(Physics::Raycast(Vec3(0.f, 50.f, 0.f), Vec3(0.f, -1.f, 0.f)));
 }
 
+// A collider below parts that carry none (a model's moving parts) is filed again whenever anything above
+// it moves, also after its subtree changes parent; parts with nothing to file below them move freely.
+TEST_F(BroadPhaseTest, CollidersFollowThePartsAboveThem) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* part = GameObject::Create("part", root);
+    GameObject* piece = GameObject::Create("piece", part);
+    Collider* sphere = piece->AddComponent<SphereCollider>();
+    GameObject* bare = GameObject::Create("bare", root);
+    GameObject::Create("leaf", bare);
+    GameObject* other = GameObject::Create("other");
+    auto hitAt = [](float x, float z) -> Collider* {
+        Physics::UseBroadPhase(true);
+        const auto got = Physics::Raycast(Vec3(x, 10.f, z), Vec3(0.f, -1.f, 0.f), 20.f);
+        Physics::UseBroadPhase(false);
+        const auto want = Physics::Raycast(Vec3(x, 10.f, z), Vec3(0.f, -1.f, 0.f), 20.f);
+        EXPECT_EQ(got.has_value(), want.has_value());
+        if (got && want) EXPECT_EQ(got->collider, want->collider);
+        return got ? got->collider : nullptr;
+    };
+    EXPECT_EQ(hitAt(0.f, 0.f), sphere);
+    part->transform().setLocalPosition({6.f, 0.f, 0.f});
+    EXPECT_EQ(hitAt(0.f, 0.f), nullptr);
+    EXPECT_EQ(hitAt(6.f, 0.f), sphere);
+    root->transform().setLocalPosition({0.f, 0.f, 6.f});
+    bare->transform().setLocalPosition({3.f, 0.f, 3.f});
+    EXPECT_EQ(hitAt(6.f, 0.f), nullptr);
+    EXPECT_EQ(hitAt(6.f, 6.f), sphere);
+    part->transform().SetParent(&other->transform(), false);
+    EXPECT_EQ(hitAt(6.f, 0.f), sphere);
+    other->transform().setLocalPosition({-6.f, 0.f, 0.f});
+    root->transform().setLocalPosition({0.f, 0.f, 0.f});
+    EXPECT_EQ(hitAt(6.f, 0.f), nullptr);
+    EXPECT_EQ(hitAt(0.f, 0.f), sphere);
+    piece->transform().SetParent(&bare->transform(), false);  // bare sits at (3, 0, 3)
+    bare->transform().setLocalPosition({-3.f, 0.f, -3.f});
+    EXPECT_EQ(hitAt(0.f, 0.f), nullptr);
+    EXPECT_EQ(hitAt(-3.f, -3.f), sphere);
+    DestroyImmediate(bare);
+    EXPECT_EQ(hitAt(-3.f, -3.f), nullptr);
+}
+
 }  // namespace
