@@ -78,7 +78,11 @@ void MechanismTip::PlaceFinger() {
     finger->transform().setLocalPosition({p.x + c * std::cos(a), p.y + c * std::sin(a), 0.f});
     finger->transform().setEulerAngles({0.f, 0.f, yaw + 45.f});
     if (finger->transform().childCount() > 0) {
-        if (auto* ske = finger->transform().GetChild(0)->gameObject()->GetComponent<engine::SkeletonAnimation>())
+        engine::Transform* hand = finger->transform().GetChild(0);
+        // The elephant's body reaches ahead of its cell: placed on the elephant (sideways) the hand points
+        // at it from behind, placed ahead of it from further ahead, so the body stays in sight.
+        hand->setLocalScale({sideways ? -1.f : 1.f, 1.f, 1.f});
+        if (auto* ske = hand->gameObject()->GetComponent<engine::SkeletonAnimation>())
             ske->SetAnimation(0, sideways ? "2" : "1", true);
     }
 }
