@@ -92,6 +92,17 @@ const Scene kScenes[] = {
          t.AddShape("back", ShapeKind::Box, {0.f, 1.f, 2.f}, {3.f, 2.f, 0.5f}, {0.2f, 0.3f, 0.8f, 1.f});
          t.AddShape("cloud", ShapeKind::Sphere, {0.f, 1.f, -1.f}, Vec3(2.f), {1.f, 1.f, 1.f, 0.5f});
      }},
+    {"GroundLayersUnderAndOverATranslucentOne",
+     [](RoadComparisonTest& t) {
+         t.MakeCamera({0.f, 8.f, -8.f}, {45.f, 0.f, 0.f});
+         t.AddLight(false);
+         t.AddGround();
+         // A glaze over the field and half the track, and a path over both.
+         t.AddShape("Glaze", ShapeKind::Box, {-2.f, 0.06f, 3.f}, {6.f, 0.02f, 6.f}, {1.f, 1.f, 1.f, 0.4f},
+                    -4);
+         t.AddShape("Path", ShapeKind::Box, {-1.f, 0.08f, 2.f}, {1.5f, 0.02f, 9.f}, {0.6f, 0.45f, 0.3f, 1.f},
+                    -3);
+     }},
     {"LineRibbon",
      [](RoadComparisonTest& t) {
          t.MakeCamera({0.f, 8.f, -8.f}, {45.f, 0.f, 0.f});
