@@ -23,6 +23,8 @@ std::vector<Transform*>& MovedList() {
 }
 }  // namespace
 
+uint64_t Transform::poseEpoch_ = 0;
+
 Transform::~Transform() {
     if (movedIndex_ < 0) return;
     auto& list = MovedList();

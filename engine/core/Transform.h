@@ -98,8 +98,13 @@ class Transform {
     static const std::vector<Transform*>& Moved();
     static void ClearMoved();
     void MarkMoved() {
-        if (movedIndex_ < 0 && spatialBelow_ > 0) MarkMovedTree();
+        if (spatialBelow_ <= 0) return;
+        ++poseEpoch_;
+        if (movedIndex_ < 0) MarkMovedTree();
     }
+    // Changes whenever a transform with a spatial piece on or below it moves, or a spatial piece comes or
+    // goes: world poses read for spatial queries stay good while it holds.
+    static uint64_t poseEpoch() { return poseEpoch_; }
     // Changes whenever a child is added, removed, renamed or reordered anywhere below this transform, so a
     // path found once stays good for as long as it holds.
     uint32_t layoutVersion() const { return layoutVersion_; }
@@ -111,6 +116,7 @@ class Transform {
     void MarkMovedTree();
     // Counts spatial pieces on this transform and its parents.
     void AddSpatialBelow(int n) {
+        ++poseEpoch_;
         for (Transform* t = this; t; t = t->parent_) t->spatialBelow_ += n;
     }
     void TouchLayout() {
@@ -123,6 +129,7 @@ class Transform {
     Vec3 localPosition_{0.f};
     Quat localRotation_{1.f, 0.f, 0.f, 0.f};
     Vec3 localScale_{1.f};
+    static uint64_t poseEpoch_;
     int movedIndex_ = -1;
     int spatialBelow_ = 0;  // spatial pieces on this object and in its subtree
     uint32_t layoutVersion_ = 0;

@@ -24,7 +24,7 @@ template <class OnHit>
 void Cast(const Ray& ray, float maxDistance, int32_t mask, OnHit&& onHit) {
     if (ray.direction == Vec3(0.f) || !(maxDistance >= 0.f)) return;
     static PoseCache cache;
-    cache.Clear();
+    cache.Revalidate();
     static std::vector<Collider*> near;
     const bool walked = useGrid && BroadPhase::Get().Query(ray, maxDistance, near);
     // Hit callbacks never cast rays, so the candidate list is not reused while it is read.

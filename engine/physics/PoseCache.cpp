@@ -27,8 +27,8 @@ float PoseCache::MaxScale(const Mat4& m) {
     // Orthogonal axes stretch by the longest axis; a sheared matrix (a non-uniform parent of a turned child)
     // by no more than the root of the squares.
     float tol = 1e-4f * (a * b + b * c + a * c);
-    bool orthogonal = std::abs(glm::dot(x, y)) <= tol && std::abs(glm::dot(y, z)) <= tol &&
-                      std::abs(glm::dot(x, z)) <= tol;
+    bool orthogonal =
+        std::abs(glm::dot(x, y)) <= tol && std::abs(glm::dot(y, z)) <= tol && std::abs(glm::dot(x, z)) <= tol;
     return orthogonal ? std::max({a, b, c}) : std::sqrt(a * a + b * b + c * c);
 }
 
@@ -40,6 +40,13 @@ void PoseCache::Clear() {
     memo_.clear();
     lastKey_ = nullptr;
     lastPose_ = nullptr;
+}
+
+void PoseCache::Revalidate() {
+    const uint64_t now = Transform::poseEpoch();
+    if (now == epoch_) return;
+    Clear();
+    epoch_ = now;
 }
 
 const PoseCache::Pose& PoseCache::Memo(const Transform& t) {

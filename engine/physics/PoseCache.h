@@ -5,8 +5,9 @@
 
 namespace engine {
 
-// World matrices of the parents one query needs, each computed once per query. A cache lives for one query
-// only, so it always sees the transforms as they are at the moment of the call.
+// World matrices of the parents that queries need, each computed once for as long as no spatial part
+// moves (Transform::poseEpoch), so a cache always answers the transforms as they are at the moment of the
+// call.
 class PoseCache {
 public:
     struct Pose {
@@ -22,6 +23,8 @@ public:
     const Pose& ParentPose(const Transform& t);
     Mat4 World(const Transform& t) { return ParentPose(t).matrix * Local(t); }
     void Clear();
+    // Forgets what it holds when a spatial part moved since it was filled.
+    void Revalidate();
 
 private:
     const Pose& Memo(const Transform& t);
@@ -29,6 +32,7 @@ private:
     const Transform* lastKey_ = nullptr;
     const Pose* lastPose_ = nullptr;
     Pose identity_;
+    uint64_t epoch_ = 0;
 };
 
 }  // namespace engine
