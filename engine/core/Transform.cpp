@@ -44,7 +44,7 @@ void Transform::ClearMoved() {
 
 void Transform::MarkMovedTree() {
     // A listed transform has its subtree listed already, so the walk stops there, as it does at parts that
-    // carry no spatial piece (the moving parts of a model).
+    // carry no collider (the moving parts of a model).
     auto& list = MovedList();
     movedIndex_ = static_cast<int>(list.size());
     list.push_back(this);

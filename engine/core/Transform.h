@@ -93,7 +93,7 @@ class Transform {
     bool IsChildOf(const Transform* other) const;
 
     // Transforms whose world placement may have changed since the last ClearMoved, each listed once, and
-    // only where a spatial piece (a collider) sits on it or below it: a listed transform's subtree is listed
+    // only where a collider sits on it or below it: a listed transform's subtree is listed
     // too, down to the parts that carry none. Spatial indexes read it instead of scanning everything.
     static const std::vector<Transform*>& Moved();
     static void ClearMoved();
@@ -102,7 +102,7 @@ class Transform {
         ++poseEpoch_;
         if (movedIndex_ < 0) MarkMovedTree();
     }
-    // Changes whenever a transform with a spatial piece on or below it moves, or a spatial piece comes or
+    // Changes whenever a transform with a collider on or below it moves, or a collider comes or
     // goes: world poses read for spatial queries stay good while it holds.
     static uint64_t poseEpoch() { return poseEpoch_; }
     // Changes whenever a child is added, removed, renamed or reordered anywhere below this transform, so a
@@ -114,7 +114,7 @@ class Transform {
     friend class World;
     void DetachFromParent();
     void MarkMovedTree();
-    // Counts spatial pieces on this transform and its parents.
+    // Counts colliders on this transform and its parents.
     void AddSpatialBelow(int n) {
         ++poseEpoch_;
         for (Transform* t = this; t; t = t->parent_) t->spatialBelow_ += n;
@@ -131,7 +131,7 @@ class Transform {
     Vec3 localScale_{1.f};
     static uint64_t poseEpoch_;
     int movedIndex_ = -1;
-    int spatialBelow_ = 0;  // spatial pieces on this object and in its subtree
+    int spatialBelow_ = 0;  // colliders on this object and in its subtree
     uint32_t layoutVersion_ = 0;
 };
 

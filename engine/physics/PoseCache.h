@@ -5,9 +5,9 @@
 
 namespace engine {
 
-// World matrices of the parents that queries need, each computed once for as long as no spatial part
-// moves (Transform::poseEpoch), so a cache always answers the transforms as they are at the moment of the
-// call.
+// World matrices of the parents that queries need, each computed once for as long as no collider or part
+// above one moves (Transform::poseEpoch), so a cache always answers the transforms as they are at the
+// moment of the call.
 class PoseCache {
 public:
     struct Pose {
@@ -23,7 +23,7 @@ public:
     const Pose& ParentPose(const Transform& t);
     Mat4 World(const Transform& t) { return ParentPose(t).matrix * Local(t); }
     void Clear();
-    // Forgets what it holds when a spatial part moved since it was filled.
+    // Forgets what it holds when a collider or a part above one moved since it was filled.
     void Revalidate();
 
 private:

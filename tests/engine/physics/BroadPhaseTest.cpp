@@ -171,8 +171,8 @@ TEST_F(BroadPhaseTest, RaysThatCannotBeWalkedFallBackToTheFullScan) {
 TEST_F(BroadPhaseTest, CollidersFollowThePartsAboveThem) {
     GameObject* root = GameObject::Create("root");
     GameObject* part = GameObject::Create("part", root);
-    GameObject* piece = GameObject::Create("piece", part);
-    Collider* sphere = piece->AddComponent<SphereCollider>();
+    GameObject* ball = GameObject::Create("ball", part);
+    Collider* sphere = ball->AddComponent<SphereCollider>();
     GameObject* bare = GameObject::Create("bare", root);
     GameObject::Create("leaf", bare);
     GameObject* other = GameObject::Create("other");
@@ -199,7 +199,7 @@ TEST_F(BroadPhaseTest, CollidersFollowThePartsAboveThem) {
     root->transform().setLocalPosition({0.f, 0.f, 0.f});
     EXPECT_EQ(hitAt(6.f, 0.f), nullptr);
     EXPECT_EQ(hitAt(0.f, 0.f), sphere);
-    piece->transform().SetParent(&bare->transform(), false);  // bare sits at (3, 0, 3)
+    ball->transform().SetParent(&bare->transform(), false);  // bare sits at (3, 0, 3)
     bare->transform().setLocalPosition({-3.f, 0.f, -3.f});
     EXPECT_EQ(hitAt(0.f, 0.f), nullptr);
     EXPECT_EQ(hitAt(-3.f, -3.f), sphere);
