@@ -155,12 +155,9 @@ int Running(const Board& board) {
     return running;
 }
 
-// One frame of a full board: 320 standing geese, 16 running through every timed frame and 4 circling the
-// race track, plus the level state's frame work.
-void BM_LevelFrameFullBoard(benchmark::State& state) {
-    Board board = Build(320, 16, false, true, 23);
-    SendRacersRound(board);
-    StartRunners(board, 16);
+// Times one level frame per iteration; the count of running geese is read outside the timing, and the
+// benchmark fails when fewer than 16 kept running in any frame.
+int TimeRunningFrames(benchmark::State& state, const Board& board) {
     int leastRunning = 1 << 30;
     for (auto _ : state) {
         engine::Engine::Step(1.f / 60.f);
@@ -170,6 +167,16 @@ void BM_LevelFrameFullBoard(benchmark::State& state) {
         state.ResumeTiming();
     }
     if (leastRunning < 16) state.SkipWithError("fewer than 16 geese kept running");
+    return leastRunning;
+}
+
+// One frame of a full board: 320 standing geese, 16 running through every timed frame and 4 circling the
+// race track, plus the level state's frame work.
+void BM_LevelFrameFullBoard(benchmark::State& state) {
+    Board board = Build(320, 16, false, true, 23);
+    SendRacersRound(board);
+    StartRunners(board, 16);
+    const int leastRunning = TimeRunningFrames(state, board);
     state.counters["geese"] = static_cast<double>(board.geese.size());
     state.counters["running"] = leastRunning;
     engine::Engine::Reset();
@@ -212,15 +219,7 @@ void BM_LevelFrameRunningScaling(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     Board board = Build(count, SideFor(count), false, false);
     StartRunners(board, 16);
-    int leastRunning = 1 << 30;
-    for (auto _ : state) {
-        engine::Engine::Step(1.f / 60.f);
-        game::GameDataMng::Ins().GameUpdate();
-        state.PauseTiming();
-        leastRunning = std::min(leastRunning, Running(board));
-        state.ResumeTiming();
-    }
-    if (leastRunning < 16) state.SkipWithError("fewer than 16 geese kept running");
+    const int leastRunning = TimeRunningFrames(state, board);
     state.counters["running"] = leastRunning;
     engine::Engine::Reset();
 }
